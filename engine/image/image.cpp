@@ -1,0 +1,70 @@
+#include "engine/image/image.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/scope_exit.h"
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <utility>
+
+namespace Kovalt::inline Engine {
+namespace {
+
+constexpr int channels = 4;
+static_assert(sizeof(Color32) == channels);
+
+// No texture is larger, and a damaged header must not make us allocate gigabytes.
+constexpr int maxDecodedSide = 16384;
+
+} // namespace
+
+Image::Image(int width, int height, Color32 fill) : width(width), height(height) {
+    if (width < 0 || height < 0)
+        throw ArgumentError(fmt::format("A picture cannot be {} x {} pixels", width, height));
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Image Image::Decode(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const auto size = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    if (!std::in_range<int>(bytes.size()) ||
+        !stbi_info_from_memory(data, size, &width, &height, nullptr))
+        throw FormatError("Not a picture");
+    if (width > maxDecodedSide || height > maxDecodedSide)
+        throw FormatError(fmt::format("A picture of {} x {} pixels is too large", width, height));
+
+    stbi_uc* decoded = stbi_load_from_memory(data, size, &width, &height, nullptr, channels);
+    if (!decoded)
+        throw FormatError("The picture is damaged");
+    const ScopeExit release([decoded] { stbi_image_free(decoded); });
+
+    Image image(width, height);
+    std::memcpy(image.pixels.data(), decoded, image.Pixels().size_bytes());
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    std::string png;
+    if (pixels.empty() ||
+        !stbi_write_png_to_func(append, &png, width, height, channels, pixels.data(), 0))
+        throw InvalidOperationError(
+            fmt::format("A picture of {} x {} pixels cannot be encoded", width, height));
+    return png;
+}
+
+std::size_t Image::IndexOf(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height)
+        throw OutOfRangeError(
+            fmt::format("Pixel ({}, {}) is outside a picture of {} x {}", x, y, width, height));
+    return static_cast<std::size_t>(y) * width + x;
+}
+
+} // namespace Kovalt::inline Engine
