@@ -19,7 +19,10 @@ Type& CodeModule::AddType(std::type_index id, std::string fullName) {
     Type& type = registry.types.emplace_back(id, std::move(fullName), *this);
     registry.byId[id] = &type;
     registry.byName[type.FullName()] = &type;
-    types.push_back(&type);
+    const auto encloses = [&type](const Type* other) {
+        return type.FullName().starts_with(other->FullName() + '+');
+    };
+    types.insert(std::ranges::find_if(types, encloses), &type);
     return type;
 }
 

@@ -14,6 +14,7 @@ template <class T>
 class TypeBuilder;
 
 // A group of classes that is built as one library, with its classes in the order of registration.
+// A nested class always stands before the class that encloses it, though it may derive from that.
 class CodeModule {
 public:
     struct Info {
