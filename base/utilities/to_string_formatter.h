@@ -9,7 +9,11 @@ struct ToStringFormatter {
     constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
 
     auto format(const auto& value, fmt::format_context& context) const {
-        return fmt::format_to(context.out(), "{}", value.ToString());
+        // fmt::format_to would not link without the heavy <fmt/format.h>.
+        auto out = context.out();
+        for (const char character : value.ToString())
+            *out++ = character;
+        return out;
     }
 };
 
