@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace Kovalt::inline Utilities::NumberText {
 namespace {
@@ -53,8 +54,9 @@ std::string_view WithoutPlus(std::string_view text) {
 // As from_chars, but the number must fill the text.
 template <class Number, class... Options>
 std::errc ReadWhole(std::string_view text, Number& value, Options... options) {
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, options...);
+    const char* const end = std::to_address(text.end());
+    const auto [stop, error] =
+        std::from_chars(std::to_address(text.begin()), end, value, options...);
     return stop == end ? error : std::errc::invalid_argument;
 }
 

@@ -62,10 +62,10 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t ToByte(float channel) {
+        if (channel >= 1)
+            return 255;
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is positive here.
-        return channel >= 1  ? 255
-               : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + .5f)
-                             : 0;
+        return channel > 0 ? static_cast<std::uint8_t>(channel * 255 + .5f) : 0;
     }
 };
 
