@@ -10,4 +10,7 @@ inline CodeModule& BaseModule() {
     return ClassRegistry::Instance().Module({.name = "Base", .order = 30, .uses = {"Engine"}});
 }
 
+// Registers the classes of the base library. It comes before those of every other module.
+void RegisterBase();
+
 } // namespace Kovalt

@@ -68,6 +68,9 @@ public:
     CodeModule& Module(const CodeModule::Info& info);
     const std::vector<std::unique_ptr<CodeModule>>& Modules() const { return modules; }
 
+    // Classes are only ever added, so a table built from them is current while this is unchanged.
+    std::size_t Count() const { return types.size(); }
+
     const Type* Find(std::type_index id) const;
     const Type* Find(std::string_view fullName) const;
     // Raises InvalidOperationError for a class that is not registered.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/serialization/reader.h"
+
+#include <string>
+#include <vector>
+
+namespace Kovalt::inline Serialization {
+
+// Builds an entry from text that arrives one character at a time. It refuses nothing.
+class IParser {
+public:
+    virtual ~IParser() = default;
+
+    virtual void Feed(char32_t character) = 0;
+    virtual void CompleteFeed() = 0;
+    virtual bool IsComplete() const = 0;
+    virtual Reader::Entry& GerResult() = 0;
+};
+
+// The state machine behind both parsers. Unfinished entries wait on a stack of its own and only
+// the innermost sees a character, so depth costs neither call stack nor time.
+class Reader::Parser : public IParser {
+public:
+    void Feed(char32_t character) final;
+    void CompleteFeed() final;
+    bool IsComplete() const final { return unfinished.front().state == State::Complete; }
+    Entry& GerResult() final { return unfinished.front().entry; }
+
+protected:
+    enum class State { Close, Open, Key, KeyComplete, Value, BlockComplete, Complete };
+
+    explicit Parser(State start) { unfinished.push_back({start}); }
+
+private:
+    struct Unfinished {
+        State state;
+        Entry entry;
+    };
+
+    void FeedBlock(char32_t character);
+    void FeedText(char32_t character);
+    void TakeKey();
+    void TakeValue();
+    void EndEntry(char32_t terminator);
+    void EndBlock();
+    void Finish();
+
+    // Outermost first, never empty. What is still here when the text ends is lost.
+    std::vector<Unfinished> unfinished;
+    std::string builder;
+    // Inside quotes.
+    bool screenMode = false;
+    // The next character is escaped.
+    bool screenPass = false;
+};
+
+// Parses one block, skipping whatever stands before its opening brace.
+class Reader::StructParser final : public Parser {
+public:
+    StructParser() : Parser(State::Close) {}
+};
+
+// Parses one entry, up to the comma or closing brace after it.
+class Reader::EntryParser final : public Parser {
+public:
+    EntryParser() : Parser(State::Key) {}
+};
+
+} // namespace Kovalt::inline Serialization

@@ -1,0 +1,40 @@
+#include "base/serialization/value_packer.h"
+
+#include "base/serialization/text_format.h"
+#include "base/utilities/log.h"
+#include "engine/reflection/type.h"
+
+#include <fmt/core.h>
+
+namespace Kovalt::inline Serialization {
+namespace {
+
+void ReportCastIssue(std::type_index packedType, ValueRef obj) {
+    KDebug::Log::Error(
+        fmt::format("Cast Issue:\n{}\n{}", NativeName(packedType), NativeName(obj.type)));
+}
+
+} // namespace
+
+void ValuePackerBase::Pack(std::string_view key, ValueRef obj, Writer& writer) const {
+    if (!IsSuitable(obj.type))
+        return ReportCastIssue(packedType, obj);
+    try {
+        if (Skips(obj.address))
+            return;
+    } catch (...) {
+        return ReportCastIssue(packedType, obj);
+    }
+
+    if (!key.empty()) {
+        writer.AddScreened(key);
+        writer.Add(Serializator::keyValueSeparatorChar);
+    }
+    try {
+        PackAt(obj.address, writer);
+    } catch (...) {
+        KDebug::Log::Exception(std::current_exception());
+    }
+}
+
+} // namespace Kovalt::inline Serialization
