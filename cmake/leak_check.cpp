@@ -8,8 +8,10 @@ extern "C" int dlclose(void*) {
 }
 
 // The D-Bus library loses a buffer of the connection that SDL makes. We never call it ourselves.
+// The C library never frees its copy of LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:argz_add_sep\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -11,11 +11,6 @@ class GlobalsReset : public testing::EmptyTestEventListener {
 
 } // namespace
 
-// Leaks that are not ours: the C library never frees its copy of LOCPATH.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:argz_add_sep\n";
-}
-
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalsReset);
