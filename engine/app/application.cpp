@@ -1,0 +1,93 @@
+#include "engine/app/application.h"
+
+#include "engine/app/frame_time.h"
+#include "engine/assets/asset_library.h"
+#include "engine/core/console.h"
+#include "engine/core/global.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+
+#include <algorithm>
+
+namespace Kovalt::inline Engine {
+namespace {
+
+void Raise(const Event<>& event) {
+    Console::Guard([&] { event.Raise(); });
+}
+
+} // namespace
+
+Application& Application::Instance() {
+    return Global<Application>();
+}
+
+void Application::Start(std::string_view firstScene) {
+    AssetLibrary::Instance().OpenPackage();
+    Raise(onBeforeScene);
+    Scene::Instance().Load(firstScene);
+    Raise(onSceneLoaded);
+}
+
+void Application::Run() {
+    Clock& clock = Clock::Current();
+    TimeSpan lastStart = clock.Monotonic();
+    TimeSpan due = lastStart;
+    while (!isQuitting) {
+        const TimeSpan start = clock.Monotonic();
+        RunFrame(static_cast<float>((start - lastStart).TotalSeconds()));
+        lastStart = start;
+
+        // Frames are due on a fixed grid, so oversleeping does not add up. A late one moves the
+        // grid instead of being followed by a burst.
+        const TimeSpan now = clock.Monotonic();
+        due = std::max(due + TimeSpan(TimeSpan::ticksPerSecond / std::max(targetFrameRate, 1)), now);
+        if (due > now)
+            clock.Sleep(due - now);
+    }
+}
+
+void Application::RunFrame(float elapsed) {
+    Scene& scene = Scene::Instance();
+    const int fixedSteps = FrameTime::Advance(elapsed);
+
+    TakeEvents();
+    for (int step = 0; step < fixedSteps; ++step)
+        Raise(onFixedStep);
+    scene.Update();
+    Raise(onUpdate);
+    scene.LateUpdate();
+    Raise(onLateUpdate);
+    scene.FlushDestruction();
+    Draw();
+}
+
+void Application::Shutdown() {
+    Scene::Instance().NotifyQuit();
+    Raise(onQuit);
+    Scene::Instance().Clear();
+}
+
+void Application::TakeEvents() {
+    const std::vector<PlatformEvent> events = Platform::Current().PollEvents();
+    Input::Instance().BeginFrame(events);
+    for (const PlatformEvent& event : events) {
+        if (const auto* const focus = std::get_if<FocusEvent>(&event))
+            Scene::Instance().NotifyFocus(focus->focused);
+        else if (std::holds_alternative<BackgroundEvent>(event))
+            Raise(onBackground);
+        else if (std::holds_alternative<QuitEvent>(event))
+            Quit();
+    }
+}
+
+void Application::Draw() {
+    Platform& platform = Platform::Current();
+    if (!platform.CanDraw() || platform.Screen().isMinimized)
+        return;
+    platform.Present();
+}
+
+} // namespace Kovalt::inline Engine

@@ -1,0 +1,15 @@
+#include "engine/engine_module.h"
+
+#include "engine/scene/register_scene.h"
+
+namespace Kovalt::inline Engine {
+
+CodeModule& EngineModule() {
+    return ClassRegistry::Instance().Module({.name = "Engine", .order = 100});
+}
+
+void RegisterEngine() {
+    RegisterScene();
+}
+
+} // namespace Kovalt::inline Engine

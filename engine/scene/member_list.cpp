@@ -1,0 +1,38 @@
+#include "engine/scene/member_list.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Kovalt::inline Engine {
+
+const AuthoredField* MemberList::FindField(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &AuthoredField::name);
+    return found == fields.end() ? nullptr : found->get();
+}
+
+void MemberList::Load(void* target, const DataNode& values, SceneObject* owner) const {
+    AssetLibrary& library = AssetLibrary::Instance();
+    for (const auto& [key, value] : values.Entries())
+        if (!FindField(key.Text()))
+            library.Tolerate([&] { key.Fail(fmt::format("Unknown key '{}'", key.Text())); });
+
+    for (const auto& field : fields)
+        if (const DataNode* const value = values.Find(field->name))
+            library.Tolerate([&] { field->Load(target, *value, owner); });
+}
+
+void MemberList::Copy(const void* source, void* target, const CloneMap& copies) const {
+    for (const auto& field : fields)
+        if (!field->isAlias)
+            field->Copy(source, target, copies);
+}
+
+bool MemberList::TryCall(void* target, std::string_view name,
+                         const MethodArgument& argument) const {
+    return std::ranges::any_of(methods, [&](const AuthoredMethod& method) {
+        return method.name == name && method.tryCall(target, argument);
+    });
+}
+
+} // namespace Kovalt::inline Engine
