@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/console.h"
+#include "engine/reflection/type.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/scene.h"
 

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace Kovalt::inline Engine {
 

@@ -26,7 +26,7 @@ bool SaysNone(const DataNode& value) {
 }
 
 // Lays `own` over `base`. `combine(key, baseValue or null, ownValue)` gives an entry's new value,
-// or nothing to leave the entry out.
+// or nothing to leave the entry out. A faulty entry is reported and passed over.
 template <class Combine>
 DataNode Overlay(const DataNode* base, const DataNode& own, Combine combine) {
     Entries entries = base ? base->Entries() : Entries();
@@ -34,14 +34,16 @@ DataNode Overlay(const DataNode* base, const DataNode& own, Combine combine) {
         const auto known = std::ranges::find_if(
             entries, [&](const DataNode::Entry& entry) { return entry.key.Text() == key.Text(); });
         const bool isKnown = known != entries.end();
-        const std::optional<DataNode> combined =
-            combine(key, isKnown ? &known->value : nullptr, value);
-        if (combined && isKnown)
-            known->value = *combined;
-        else if (combined)
-            entries.push_back({key, *combined});
-        else if (isKnown)
-            entries.erase(known);
+        AssetLibrary::Instance().Tolerate([&] {
+            const std::optional<DataNode> combined =
+                combine(key, isKnown ? &known->value : nullptr, value);
+            if (combined && isKnown)
+                known->value = *combined;
+            else if (combined)
+                entries.push_back({key, *combined});
+            else if (isKnown)
+                entries.erase(known);
+        });
     }
     return own.WithEntries(std::move(entries));
 }
