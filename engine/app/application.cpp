@@ -43,7 +43,8 @@ void Application::Run() {
         // Frames are due on a fixed grid, so oversleeping does not add up. A late one moves the
         // grid instead of being followed by a burst.
         const TimeSpan now = clock.Monotonic();
-        due = std::max(due + TimeSpan(TimeSpan::ticksPerSecond / std::max(targetFrameRate, 1)), now);
+        due =
+            std::max(due + TimeSpan(TimeSpan::ticksPerSecond / std::max(targetFrameRate, 1)), now);
         if (due > now)
             clock.Sleep(due - now);
     }

@@ -117,7 +117,9 @@ private:
         members->fields.push_back(std::make_shared<TypedField<Value>>(
             std::move(name), isAlias,
             [get](const void* target) -> Value { return std::invoke(get, Cast(target)); },
-            [set](void* target, Value value) { std::invoke(set, Cast(target), std::move(value)); }));
+            [set](void* target, Value value) {
+                std::invoke(set, Cast(target), std::move(value));
+            }));
     }
 
     MemberList* members;

@@ -45,7 +45,8 @@ struct MemberList {
     std::vector<AuthoredMethod> methods;
 
     const AuthoredField* FindField(std::string_view name) const;
-    // Sets the fields in the order of their declaration. A faulty one is reported and left as it is.
+    // Sets the fields in the order of their declaration. A faulty one is reported and left as it
+    // is.
     void Load(void* target, const DataNode& values, SceneObject* owner) const;
     void Copy(const void* source, void* target, const CloneMap& copies) const;
     bool TryCall(void* target, std::string_view name, const MethodArgument& argument) const;

@@ -53,8 +53,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     const Vector3 position = Position();
     if (keep == Keep::World)
         RebaseRotationAndScale(newParent);
-    Link(Unlink(), newParent,
-         keep == Keep::World ? std::optional(position) : std::nullopt);
+    Link(Unlink(), newParent, keep == Keep::World ? std::optional(position) : std::nullopt);
     if (oldParent)
         oldParent->Notify(&Component::OnChildrenChanged);
     Notify(&Component::OnParentChanged);

@@ -169,7 +169,8 @@ private:
     void Remove(Component& component);
 
     std::shared_ptr<SceneObject> Unlink();
-    void Link(std::shared_ptr<SceneObject> self, SceneObject* newParent, std::optional<Vector3> worldPosition = {});
+    void Link(std::shared_ptr<SceneObject> self, SceneObject* newParent,
+              std::optional<Vector3> worldPosition = {});
     Siblings& SiblingList() const;
     void RefreshActivation();
     bool UpdateActiveFlags();

@@ -1,5 +1,4 @@
 #include "engine/app/application.h"
-
 #include "engine/app/frame_time.h"
 #include "tests/support/engine_test.h"
 

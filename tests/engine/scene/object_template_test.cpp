@@ -1,8 +1,7 @@
-#include "engine/scene/object_template.h"
-
 #include "engine/engine_module.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/method_call.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_test.h"
 
@@ -76,8 +75,8 @@ Post: {children: {Hook: }})");
     EXPECT_EQ(pair.name, "Pair");
     EXPECT_EQ(kite->partnerHeightAtWake, 3);
     EXPECT_EQ(kite->partner->partner, kite);
-    EXPECT_EQ(kite->ropes[0].to, pair.Child(0));
-    EXPECT_EQ(kite->ropes[1].to, Template("Post").Child(0));
+    EXPECT_EQ(kite->ropes[0].to.Get(), &pair.Child(0));
+    EXPECT_EQ(kite->ropes[1].to.Get(), &Template("Post").Child(0));
     EXPECT_EQ(pair.Child(0).Clone().GetComponent<Kite>()->partner, kite);
 
     pair.Child(0).AddComponent<BoxKite>();
@@ -141,19 +140,20 @@ TEST_P(FaultyTemplateTest, GivesOneErrorWithItsLineAndTheRestLoads) {
     EXPECT_EQ(ComponentAt<Kite>("C").height, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FaultyTemplateTest,
-    testing::Values(Fault{"Kyte:", "no component class named 'Kyte'"},
-                    Fault{"Component:", "abstract"}, Fault{"postion: [1, 2]", "'postion'"},
-                    Fault{"position: [1]", "2 or 3 numbers"},
-                    Fault{"Kite: {height: nan}", "not a number"},
-                    Fault{"Kite: {mood: glad}", "one of: calm, wild"},
-                    Fault{"Kite: {partner: Nobody}", "no object at 'Nobody'"},
-                    Fault{"Kite: {ropes: [{too: .}]}", "'too'"}, Fault{"Kite: 3", "Expected keys"},
-                    Fault{"children: [a]", "Expected keys"},
-                    Fault{"from: ../../secret", "no ObjectTemplate named"},
-                    Fault{"from: Bad", "depends on itself"}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyTemplateTest,
+                         testing::Values(Fault{"Kyte:", "no component class named 'Kyte'"},
+                                         Fault{"Component:", "abstract"},
+                                         Fault{"postion: [1, 2]", "'postion'"},
+                                         Fault{"position: [1]", "2 or 3 numbers"},
+                                         Fault{"Kite: {height: nan}", "not a number"},
+                                         Fault{"Kite: {mood: glad}", "one of: calm, wild"},
+                                         Fault{"Kite: {partner: Nobody}", "no object at 'Nobody'"},
+                                         Fault{"Kite: {ropes: [{too: .}]}", "'too'"},
+                                         Fault{"Kite: 3", "Expected keys"},
+                                         Fault{"children: [a]", "Expected keys"},
+                                         Fault{"from: ../../secret", "no ObjectTemplate named"},
+                                         Fault{"from: Bad", "depends on itself"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(TemplateTest, AnUnreadableFileIsReportedAndLeavesTheOthers) {
     AddFile("bodies/a.yaml", "Good:\n");

@@ -1,10 +1,9 @@
-#include "engine/scene/scene.h"
-
 #include "engine/app/application.h"
 #include "engine/app/frame_time.h"
 #include "engine/engine_module.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>
