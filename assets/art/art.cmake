@@ -9,7 +9,8 @@ file(GLOB art_libraries CONFIGURE_DEPENDS ${art_dir}/shared/*.svg)
 
 # Steps depend on the tool's own code and not on its executable, which is linked anew after every
 # change to the engine.
-set(art_tool_code $<TARGET_OBJECTS:atlas> $<TARGET_OBJECTS:atlas_tool>)
+set(art_tool_code $<TARGET_OBJECTS:atlas> $<TARGET_OBJECTS:atlas_tool>
+    ${PROJECT_SOURCE_DIR}/engine/image/image.cpp)
 
 # The rasteriser sees our typeface and no other, so lettering is the same on every machine.
 file(CONFIGURE OUTPUT ${art_work_dir}/fonts.conf CONTENT [[
@@ -19,7 +20,7 @@ file(CONFIGURE OUTPUT ${art_work_dir}/fonts.conf CONTENT [[
 </fontconfig>
 ]] @ONLY)
 
-# Bakes `name`.svg, given relative to this folder, into `name`.svg and `name`.png of the work folder.
+# Bakes `name`.svg, given relative to this folder, into an SVG and a PNG in the work folder.
 function(jamjar_bake_svg name)
     set(source ${art_dir}/${name}.svg)
     set(baked ${art_work_dir}/${name})

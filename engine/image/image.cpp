@@ -52,6 +52,8 @@ std::string Image::EncodePng() const {
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
+    // Unfiltered rows make our pages hardly larger, and they decode in half the time.
+    stbi_write_force_png_filter = 0;
     std::string png;
     if (pixels.empty() ||
         !stbi_write_png_to_func(append, &png, width, height, channels, pixels.data(), 0))
