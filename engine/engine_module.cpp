@@ -1,5 +1,6 @@
 #include "engine/engine_module.h"
 
+#include "engine/audio/register_audio.h"
 #include "engine/scene/register_scene.h"
 
 namespace Kovalt::inline Engine {
@@ -10,6 +11,7 @@ CodeModule& EngineModule() {
 
 void RegisterEngine() {
     RegisterScene();
+    RegisterAudio();
 }
 
 } // namespace Kovalt::inline Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/recording_audio_output.h"
 #include "engine/platform/headless_services.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/platform/platform.h"
@@ -76,6 +77,7 @@ public:
     void SetTextInput(bool on) override { isTextInputOn = on; }
     HeadlessFileSystem& Files() override { return files; }
     HeadlessNetwork& Sockets() override { return network; }
+    RecordingAudioOutput& Speakers() override { return speakers; }
     bool HasVibrator() override { return hasVibrator; }
     void Vibrate(TimeSpan duration) override;
 
@@ -97,6 +99,7 @@ private:
     TemporaryFolder scratch;
     HeadlessFileSystem files;
     HeadlessNetwork network;
+    RecordingAudioOutput speakers;
     std::shared_ptr<HeadlessAdService> scriptedAds = std::make_shared<HeadlessAdService>();
     ScreenInfo screen;
     std::optional<OffscreenSurface> surface;

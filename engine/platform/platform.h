@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/errors.h"
 #include "engine/math/rect.h"
 #include "engine/platform/ad_service.h"
@@ -100,6 +101,8 @@ public:
     // Hands an http, https or mailto address to the player's browser or mail program. Any other
     // address, and any failure, is logged and gives false.
     bool OpenAddress(std::string_view address);
+
+    virtual AudioOutput& Speakers() = 0;
 
     virtual bool HasVibrator() = 0;
     // Returns at once. It has no effect where there is no vibrator.

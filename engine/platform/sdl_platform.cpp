@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_platform.h"
 
+#include "engine/audio/sdl_audio_output.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -86,7 +88,8 @@ SdlPlatform::Library::~Library() {
 SdlPlatform::SdlPlatform(const ApplicationInfo& product)
     : Platform(WithSystemFacts(product), std::make_shared<SystemClock>()),
       library(product.productName),
-      window(product.productName) {
+      window(product.productName),
+      speakers(OpenSdlAudioOutput()) {
     const std::string home = TakeFolder(SDL_GetBasePath(), "the game's data");
     SetFolders(PathInside(home, "Content"),
                TakeFolder(SDL_GetPrefPath(product.companyName.c_str(), product.productName.c_str()),

@@ -25,6 +25,7 @@ public:
     void SetTextInput(bool on) override;
     FileSystem& Files() override { return files; }
     Network& Sockets() override { return network; }
+    AudioOutput& Speakers() override { return *speakers; }
     bool HasVibrator() override;
     void Vibrate(TimeSpan duration) override;
 
@@ -43,6 +44,7 @@ private:
     SdlEventTranslator translator;
     FileSystem files;
     Network network;
+    std::unique_ptr<AudioOutput> speakers;
     std::unique_ptr<Rumble> rumble;
 };
 
