@@ -25,6 +25,9 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
+# In libstdc++ 12, std::stable_sort calls a function that the library itself marks as deprecated,
+# and clang blames the caller. This drops the library's own marks and no others.
+add_compile_options(-U__DEPRECATED)
 # A fused multiply-add rounds differently, and a seed must play the same game in every build.
 add_compile_options(-ffp-contract=off)
 

@@ -94,12 +94,18 @@ private:
     std::function<Generator<T>()> start;
 };
 
+template <class T>
+inline constexpr bool isSequence = false;
+template <class T>
+inline constexpr bool isSequence<Sequence<T>> = true;
+
 // How a Sequence keeps an argument: a temporary is taken over, while a named object is only
-// referred to, so that it is seen as it changes and must outlive the sequence.
+// referred to, so that it is seen as it changes and must outlive the sequence. Another Sequence
+// never changes, and is copied.
 template <class T>
 std::shared_ptr<const std::remove_cvref_t<T>> Hold(T&& source) {
     using Held = std::remove_cvref_t<T>;
-    if constexpr (std::is_lvalue_reference_v<T>)
+    if constexpr (std::is_lvalue_reference_v<T> && !isSequence<Held>)
         return {std::shared_ptr<void>(), std::addressof(source)};
     else
         return std::make_shared<const Held>(std::forward<T>(source));
