@@ -1,5 +1,6 @@
 #include "engine/engine_module.h"
 
+#include "engine/animation/register_animation.h"
 #include "engine/audio/register_audio.h"
 #include "engine/scene/register_scene.h"
 
@@ -11,6 +12,7 @@ CodeModule& EngineModule() {
 
 void RegisterEngine() {
     RegisterScene();
+    RegisterAnimation();
     RegisterAudio();
 }
 

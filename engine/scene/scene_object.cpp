@@ -119,6 +119,13 @@ Component& SceneObject::Add(std::shared_ptr<Component> component) {
     return added;
 }
 
+void SceneObject::NotifyAnimated() {
+    if (std::exchange(isNotifyingAnimated, true))
+        return;
+    Notify(&Component::OnAnimated);
+    isNotifyingAnimated = false;
+}
+
 void SceneObject::Remove(Component& component) {
     if (rectangle == &component)
         rectangle = nullptr;

@@ -133,8 +133,9 @@ public:
         return own || !parent ? own : parent->GetComponentInParent<T>();
     }
 
-    // Tells its components that a clip has written to their fields.
-    void NotifyAnimated() { Notify(&Component::OnAnimated); }
+    // Tells its components that a clip has written to their fields. One that answers by posing
+    // the object again does not set off another round.
+    void NotifyAnimated();
 
 private:
     friend class Component;
@@ -197,6 +198,7 @@ private:
     // An object without a parent is either listed by the scene or inert.
     bool isSceneRoot = false;
     bool isDying = false;
+    bool isNotifyingAnimated = false;
 };
 
 } // namespace Kovalt::inline Engine

@@ -1,15 +1,18 @@
-#include "base/utilities/easing.h"
-
-#include "base/utilities/k_math.h"
+#include "engine/animation/easing.h"
 
 #include <cmath>
+#include <numbers>
 
-namespace Kovalt::inline Utilities::EasingFunctions {
+namespace Kovalt::inline Engine::EasingFunctions {
 namespace {
 
-constexpr float fullTurn = 2 * KMath::PI;
+constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 
-// Through a double, like KMath's sines, so that every build gives the same float.
+// These go through a double, so that every build gives the same float.
+float Sine(float radians) {
+    return static_cast<float>(std::sin(double{radians}));
+}
+
 float PowerOfTwo(float exponent) {
     return static_cast<float>(std::exp2(double{exponent}));
 }
@@ -93,13 +96,13 @@ float InOutQuint(float t) {
 float InElastic(float t) {
     if (t == 0 || t == 1)
         return t;
-    return PowerOfTwo(10 * (t - 1)) * KMath::SinRad(2 * fullTurn * (t + .125f));
+    return PowerOfTwo(10 * (t - 1)) * Sine(2 * fullTurn * (t + .125f));
 }
 
 float OutElastic(float t) {
     if (t == 0 || t == 1)
         return t;
-    return 1 + PowerOfTwo(-10 * t) * KMath::SinRad(2 * fullTurn * (t - .125f));
+    return 1 + PowerOfTwo(-10 * t) * Sine(2 * fullTurn * (t - .125f));
 }
 
 float InOutElastic(float t) {
@@ -111,8 +114,8 @@ float InOutElastic(float t) {
     constexpr float period = .9f;
     const float u = 2 * t - 1;
     if (u < 0)
-        return .5f * PowerOfTwo(10 * u) * KMath::SinRad(fullTurn * (u + period / 4) / period);
-    return 1 + .5f * PowerOfTwo(-10 * u) * KMath::SinRad(fullTurn * (u - period / 4) / period);
+        return .5f * PowerOfTwo(10 * u) * Sine(fullTurn * (u + period / 4) / period);
+    return 1 + .5f * PowerOfTwo(-10 * u) * Sine(fullTurn * (u - period / 4) / period);
 }
 
-} // namespace Kovalt::inline Utilities::EasingFunctions
+} // namespace Kovalt::inline Engine::EasingFunctions

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Engine {
+
+void RegisterAnimation();
+
+} // namespace Kovalt::inline Engine
