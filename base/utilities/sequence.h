@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -17,12 +18,14 @@ class Generator {
 public:
     struct promise_type {
         std::optional<T> item;
+        std::exception_ptr error;
 
         Generator get_return_object() { return Generator(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { throw; }
+        // Not rethrown from here: optimised code would then destroy the frame's locals twice.
+        void unhandled_exception() { error = std::current_exception(); }
         std::suspend_always yield_value(T value) {
             item.emplace(std::move(value));
             return {};
@@ -45,6 +48,8 @@ public:
     T& operator*() const { return *frame.promise().item; }
     Generator& operator++() {
         frame.resume();
+        if (frame.promise().error)
+            std::rethrow_exception(frame.promise().error);
         return *this;
     }
     void operator++(int) { ++*this; }
