@@ -2,6 +2,7 @@
 
 #include "engine/animation/register_animation.h"
 #include "engine/audio/register_audio.h"
+#include "engine/drawing/register_drawing.h"
 #include "engine/scene/register_scene.h"
 
 namespace Kovalt::inline Engine {
@@ -12,6 +13,7 @@ CodeModule& EngineModule() {
 
 void RegisterEngine() {
     RegisterScene();
+    RegisterDrawing();
     RegisterAnimation();
     RegisterAudio();
 }

@@ -30,10 +30,12 @@ void AssetLibrary::AddFolder(std::string folder, std::string suffix, FileReader 
 void AssetLibrary::OpenPackage() {
     std::istringstream manifest;
     Tolerate([&] { manifest.str(ReadFile("manifest.txt")); });
-    for (std::string file; std::getline(manifest, file);)
+    for (std::string file; std::getline(manifest, file);) {
+        listedFiles.insert(file);
         for (const Folder& folder : folders)
             if (file.starts_with(folder.prefix) && file.ends_with(folder.suffix))
                 Tolerate([&] { folder.reader(file); });
+    }
 }
 
 std::string AssetLibrary::ReadFile(const std::string& file) {

@@ -35,6 +35,8 @@ public:
 
     // Goes through the manifest. Call it once, when all folders have been added.
     void OpenPackage();
+    // Whether the manifest names this file. Data may refer to no other.
+    bool IsListed(const std::string& file) const { return listedFiles.contains(file); }
 
     // For file readers and loaders. The first two raise DataError when the file cannot be read.
     static std::string ReadFile(const std::string& file);
@@ -109,6 +111,7 @@ private:
     void Report(const std::string& message);
 
     std::vector<Folder> folders;
+    std::set<std::string> listedFiles;
     std::vector<std::unique_ptr<Declaration>> declarations;
     std::map<std::pair<std::type_index, std::string_view>, Declaration*> index;
     std::set<std::string> reported;

@@ -28,17 +28,16 @@ Image::Image(int width, int height, Color32 fill) : width(width), height(height)
 }
 
 Image Image::Decode(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const auto size = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    if (!std::in_range<int>(bytes.size()) ||
-        !stbi_info_from_memory(data, size, &width, &height, nullptr))
+    const auto size = SizeOf(bytes);
+    if (!size)
         throw FormatError("Not a picture");
+    auto [width, height] = *size;
     if (width > maxDecodedSide || height > maxDecodedSide)
         throw FormatError(fmt::format("A picture of {} x {} pixels is too large", width, height));
 
-    stbi_uc* decoded = stbi_load_from_memory(data, size, &width, &height, nullptr, channels);
+    stbi_uc* decoded =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, nullptr, channels);
     if (!decoded)
         throw FormatError("The picture is damaged");
     const ScopeExit release([decoded] { stbi_image_free(decoded); });
@@ -46,6 +45,15 @@ Image Image::Decode(std::string_view bytes) {
     Image image(width, height);
     std::memcpy(image.pixels.data(), decoded, image.Pixels().size_bytes());
     return image;
+}
+
+std::optional<std::pair<int, int>> Image::SizeOf(std::string_view bytes) {
+    std::pair<int, int> size;
+    if (!std::in_range<int>(bytes.size()) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &size.first, &size.second, nullptr))
+        return std::nullopt;
+    return size;
 }
 
 std::string Image::EncodePng() const {

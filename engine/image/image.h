@@ -18,6 +18,8 @@ public:
 
     // Reads a PNG, or the other common picture formats. Raises FormatError.
     static Image Decode(std::string_view bytes);
+    // The width and height that Decode would give, from the header alone.
+    static std::optional<std::pair<int, int>> SizeOf(std::string_view bytes);
     // Raises InvalidOperationError for a picture without pixels.
     std::string EncodePng() const;
 

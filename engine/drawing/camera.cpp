@@ -1,0 +1,97 @@
+#include "engine/drawing/camera.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/field_table.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kovalt::inline Engine {
+namespace {
+
+constexpr float leastHalfHeight = 1e-4f;
+constexpr float greatestHalfHeight = 1e9f;
+
+struct EnabledCameras : std::vector<Camera*> {};
+
+Vector2 ScreenSize() {
+    const ScreenInfo screen = Platform::Current().Screen();
+    return {screen.width, screen.height};
+}
+
+} // namespace
+
+void Camera::Describe(FieldTable<Camera>& table) {
+    table.Property("halfHeight", &Camera::HalfHeight, &Camera::SetHalfHeight);
+    table.Field("order", &Camera::order);
+    table.Field("clears", &Camera::clears);
+    table.Field("background", &Camera::background);
+    table.Field("showsWorld", &Camera::showsWorld);
+}
+
+std::vector<Camera*> Camera::All() {
+    std::vector<Camera*> cameras = Global<EnabledCameras>();
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
+Handle<Camera> Camera::Main() {
+    Camera* last = nullptr;
+    for (Camera* const camera : All())
+        if (camera->showsWorld)
+            last = camera;
+    return last;
+}
+
+void Camera::SetHalfHeight(float value) {
+    if (!std::isnan(value))
+        halfHeight = std::clamp(value, leastHalfHeight, greatestHalfHeight);
+}
+
+float Camera::Aspect() const {
+    const Vector2 screen = ScreenSize();
+    return screen.x / screen.y;
+}
+
+float Camera::PixelSize() const {
+    return 2 * halfHeight / ScreenSize().y;
+}
+
+Vector2 Camera::ScreenToWorld(Vector2 point) const {
+    return ViewportToWorld(point / ScreenSize());
+}
+
+Vector2 Camera::WorldToScreen(Vector2 point) const {
+    return WorldToViewport(point) * ScreenSize();
+}
+
+Vector2 Camera::ViewportToWorld(Vector2 point) const {
+    const Vector3 offset((point * 2.f - 1.f) * HalfSize(), 0);
+    return Object().Position() + RotationZ(Object().Angle()) * offset;
+}
+
+Vector2 Camera::WorldToViewport(Vector2 point) const {
+    return (Vector2(WorldToView(Aspect()) * Vector4(point, 0, 1)) + 1.f) / 2.f;
+}
+
+glm::mat4 Camera::WorldToView(float aspect) const {
+    glm::mat4 view = glm::scale(glm::mat4(1), {1 / (halfHeight * aspect), 1 / halfHeight, 1});
+    view = glm::rotate(view, glm::radians(-Object().Angle()), {0, 0, 1});
+    return glm::translate(view, -Object().Position());
+}
+
+Image Camera::TakePicture(int width, int height) const {
+    return Image(width, height, background);
+}
+
+void Camera::OnEnable() {
+    Global<EnabledCameras>().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Global<EnabledCameras>(), this);
+}
+
+} // namespace Kovalt::inline Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Engine {
+
+void RegisterDrawing();
+
+} // namespace Kovalt::inline Engine
