@@ -4,6 +4,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/drawing/register_drawing.h"
 #include "engine/scene/register_scene.h"
+#include "engine/text/register_text.h"
 
 namespace Kovalt::inline Engine {
 
@@ -16,6 +17,7 @@ void RegisterEngine() {
     RegisterDrawing();
     RegisterAnimation();
     RegisterAudio();
+    RegisterText();
 }
 
 } // namespace Kovalt::inline Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Engine {
+
+void RegisterText();
+
+} // namespace Kovalt::inline Engine

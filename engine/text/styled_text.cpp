@@ -1,0 +1,126 @@
+#include "engine/text/styled_text.h"
+
+#include "engine/core/utf8.h"
+
+#include <charconv>
+
+namespace Kovalt::inline Engine {
+namespace {
+
+// The search for a tag's end gives up here, which keeps a text full of '<' linear.
+constexpr std::size_t longestTag = 32;
+constexpr float largestFactor = 100;
+
+void Append(StyledText& text, char32_t character, const CharacterStyle& style) {
+    if (character == '\t')
+        character = ' ';
+    if (character == '\n' || !IsControlCharacter(character)) {
+        text.characters += character;
+        text.styles.push_back(style);
+    }
+}
+
+// The number before `unit`, times `factor`, if the result is one that a layout can work with.
+std::optional<float> ReadFactor(std::string_view value, std::string_view unit, float factor) {
+    if (!value.ends_with(unit))
+        return std::nullopt;
+    const char* const begin = value.data();
+    const char* const end = begin + value.size() - unit.size();
+    float number = 0;
+    if (std::from_chars(begin, end, number).ptr != end)
+        return std::nullopt;
+    number *= factor;
+    return number > 0 && number <= largestFactor ? std::optional(number) : std::nullopt;
+}
+
+// The values of the open tags of one kind, over the value that holds outside them all.
+template <class Value>
+class TagStack {
+public:
+    explicit TagStack(Value outermost) : values{outermost} {}
+
+    const Value& Top() const { return values.back(); }
+
+    bool Open(const auto& value) {
+        if (value)
+            values.push_back(*value);
+        return value.has_value();
+    }
+
+    bool Close() {
+        if (values.size() == 1)
+            return false;
+        values.pop_back();
+        return true;
+    }
+
+private:
+    std::vector<Value> values;
+};
+
+// Follows the tags of one text. Each kind nests on its own, so different kinds may cross.
+class OpenTags {
+public:
+    explicit OpenTags(float fontSize) : fontSize(fontSize) {}
+
+    CharacterStyle Style() const { return {colors.Top(), scales.Top(), cellWidths.Top()}; }
+
+    // Takes what stands between the angle brackets. False when that is no tag.
+    bool Apply(std::string_view tag) {
+        if (tag == "/color")
+            return colors.Close();
+        if (tag == "/size")
+            return scales.Close();
+        if (tag == "/mspace")
+            return cellWidths.Close();
+
+        const std::string_view name = tag.substr(0, tag.find('=') + 1);
+        const std::string_view value = tag.substr(name.size());
+        if (name == "color=")
+            return colors.Open(Color::FromHex(value));
+        if (name == "size=")
+            return scales.Open(value.ends_with('%') ? ReadFactor(value, "%", scales.Top() / 100)
+                                                    : ReadFactor(value, "", 1 / fontSize));
+        return name == "mspace=" && cellWidths.Open(ReadFactor(value, "em", 1));
+    }
+
+private:
+    float fontSize;
+    TagStack<std::optional<Color>> colors{std::nullopt};
+    TagStack<float> scales{1};
+    TagStack<float> cellWidths{0};
+};
+
+// What stands between the angle brackets with which `text` starts; empty without any.
+std::string_view LeadingTag(std::string_view text) {
+    if (!text.starts_with('<'))
+        return {};
+    const std::size_t end = text.substr(0, longestTag).find('>');
+    return end == std::string_view::npos ? std::string_view() : text.substr(1, end - 1);
+}
+
+} // namespace
+
+StyledText StyledText::FromPlain(std::string_view text) {
+    StyledText styled;
+    for (std::size_t offset = 0; offset < text.size();)
+        Append(styled, Utf8::Decode(text, offset), {});
+    return styled;
+}
+
+StyledText StyledText::FromMarkup(std::string_view markup, float fontSize) {
+    StyledText styled;
+    OpenTags tags(fontSize);
+    for (std::size_t offset = 0; offset < markup.size();) {
+        const std::string_view tag = LeadingTag(markup.substr(offset));
+        if (tag == "br")
+            Append(styled, '\n', tags.Style());
+        if (tag == "br" || tags.Apply(tag))
+            offset += tag.size() + 2;
+        else
+            Append(styled, Utf8::Decode(markup, offset), tags.Style());
+    }
+    return styled;
+}
+
+} // namespace Kovalt::inline Engine
