@@ -5,6 +5,7 @@
 #include "engine/drawing/register_drawing.h"
 #include "engine/scene/register_scene.h"
 #include "engine/text/register_text.h"
+#include "engine/ui/register_ui.h"
 
 namespace Kovalt::inline Engine {
 
@@ -15,6 +16,7 @@ CodeModule& EngineModule() {
 void RegisterEngine() {
     RegisterScene();
     RegisterDrawing();
+    RegisterUI();
     RegisterAnimation();
     RegisterAudio();
     RegisterText();

@@ -47,6 +47,7 @@ protected:
     virtual void OnParentChanged() {}
     // A direct child came, left, changed its place, or was switched on or off.
     virtual void OnChildrenChanged() {}
+    virtual void OnChildResized() {}
 
     // These reach every component that is active and enabled.
     virtual void OnFocus(bool /*focused*/) {}

@@ -98,6 +98,8 @@ void RectTransform::Apply() {
         if (child->rectangle)
             child->rectangle->Apply();
     own.Notify(&Component::OnRectResized);
+    if (own.parent)
+        own.parent->Notify(&Component::OnChildResized);
 }
 
 void RectTransform::FollowObject() {

@@ -39,6 +39,8 @@ public:
     // Gives it this size under its present anchors.
     void SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan().Size()); }
 
+    // The anchors in the parent's coordinates.
+    Rect AnchorSpan() const;
     // In the object's own coordinates.
     const Rect& LocalRect() const { return rect; }
     // Lower left, upper left, upper right, lower right.
@@ -49,8 +51,6 @@ private:
 
     void OnAttached() override;
 
-    // The anchors in the parent's coordinates.
-    Rect AnchorSpan() const;
     Vector2 AnchorPoint() const;
     void Set(Vector2& field, Vector2 value);
     void Apply();
