@@ -68,6 +68,7 @@ void Application::RunFrame(float elapsed) {
 void Application::Shutdown() {
     Scene::Instance().NotifyQuit();
     Raise(onQuit);
+    Raise(onShutdown);
     Scene::Instance().Clear();
 }
 

@@ -34,6 +34,8 @@ public:
     // The system may end a game in the background without another word.
     Event<> onBackground;
     Event<> onQuit;
+    // After onQuit, while the scene still stands: the time to let go of everything.
+    Event<> onShutdown;
 
 private:
     void TakeEvents();

@@ -82,6 +82,9 @@ public:
         return part ? std::shared_ptr<T>(instance, static_cast<T*>(part)) : nullptr;
     }
 
+    // The part of an instance of this class that is a `target`, or null when it has none.
+    void* Upcast(void* instance, std::type_index target) const;
+
 private:
     template <class>
     friend class TypeBuilder;
@@ -97,7 +100,6 @@ private:
     };
 
     std::shared_ptr<void> Construct(std::span<const std::any> arguments) const;
-    void* Upcast(void* instance, std::type_index target) const;
 
     std::type_index id;
     std::string name;
