@@ -4,6 +4,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
+#include "engine/drawing/scene_painter.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -89,6 +90,7 @@ void Application::Draw() {
     Platform& platform = Platform::Current();
     if (!platform.CanDraw() || platform.Screen().isMinimized)
         return;
+    ScenePainter::Instance().DrawScreen();
     platform.Present();
 }
 

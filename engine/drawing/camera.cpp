@@ -1,5 +1,6 @@
 #include "engine/drawing/camera.h"
 
+#include "engine/drawing/scene_painter.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/field_table.h"
 
@@ -83,7 +84,11 @@ glm::mat4 Camera::WorldToView(float aspect) const {
 }
 
 Image Camera::TakePicture(int width, int height) const {
-    return Image(width, height, background);
+    if (width <= 0 || height <= 0)
+        throw ArgumentError("A picture needs at least one pixel");
+    if (!Platform::Current().CanDraw())
+        return Image(width, height, clears ? background : Color::clear);
+    return ScenePainter::Instance().DrawPicture(*this, width, height);
 }
 
 void Camera::OnEnable() {

@@ -1,8 +1,9 @@
 #include "engine/drawing/register_drawing.h"
 
 #include "engine/drawing/camera.h"
-#include "engine/drawing/renderer.h"
-#include "engine/drawing/sprite.h"
+#include "engine/drawing/mesh_renderer.h"
+#include "engine/drawing/sprite_mask.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "engine/engine_module.h"
 #include "engine/scene/component_class.h"
 
@@ -27,6 +28,9 @@ void RegisterDrawing() {
         .Abstract();
     AddComponentClass<SortingGroup, SortedComponent>(module, "Kovalt.Engine.SortingGroup");
     AddComponentClass<Renderer, SortedComponent>(module, "Kovalt.Engine.Renderer").Abstract();
+    AddComponentClass<MeshRenderer, Renderer>(module, "Kovalt.Engine.MeshRenderer");
+    AddComponentClass<SpriteRenderer, Renderer>(module, "Kovalt.Engine.SpriteRenderer");
+    AddComponentClass<SpriteMask, Component>(module, "Kovalt.Engine.SpriteMask");
 
     AssetLibrary& library = AssetLibrary::Instance();
     library.AddFolder("atlases", ".yaml", DeclareAtlas);

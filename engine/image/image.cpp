@@ -7,6 +7,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -68,6 +69,14 @@ std::string Image::EncodePng() const {
         throw InvalidOperationError(
             fmt::format("A picture of {} x {} pixels cannot be encoded", width, height));
     return png;
+}
+
+void Image::FlipVertically() {
+    const auto row = [this](int y) {
+        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    };
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(row(top), row(top + 1), row(bottom));
 }
 
 std::size_t Image::IndexOf(int x, int y) const {

@@ -33,6 +33,8 @@ public:
     std::span<Color32> Pixels() { return pixels; }
     std::span<const Color32> Pixels() const { return pixels; }
 
+    void FlipVertically();
+
     bool operator==(const Image&) const = default;
 
 private:

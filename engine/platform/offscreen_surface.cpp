@@ -7,8 +7,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace Kovalt::inline Engine {
 namespace {
 
@@ -102,8 +100,7 @@ Image OffscreenSurface::Capture() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 
     // The framebuffer's rows run upward.
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(&image.At(0, top), &image.At(0, top) + width, &image.At(0, bottom));
+    image.FlipVertically();
     return image;
 }
 

@@ -60,7 +60,7 @@ struct ScreenInfo {
 };
 
 // The engine's one way to the machine. Main thread only.
-class Platform {
+class Platform : public std::enable_shared_from_this<Platform> {
 public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
