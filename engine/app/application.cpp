@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_frame.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void Application::RunFrame(float elapsed) {
     const int fixedSteps = FrameTime::Advance(elapsed);
 
     TakeEvents();
+    UIFrame::Begin();
     for (int step = 0; step < fixedSteps; ++step)
         Raise(onFixedStep);
     scene.Update();
@@ -63,6 +65,7 @@ void Application::RunFrame(float elapsed) {
     scene.LateUpdate();
     Raise(onLateUpdate);
     scene.FlushDestruction();
+    UIFrame::End();
     Draw();
 }
 

@@ -16,6 +16,7 @@ constexpr float leastHalfHeight = 1e-4f;
 constexpr float greatestHalfHeight = 1e9f;
 
 struct EnabledCameras : std::vector<Camera*> {};
+struct CameraChanged : Event<> {};
 
 Vector2 ScreenSize() {
     const ScreenInfo screen = Platform::Current().Screen();
@@ -46,9 +47,15 @@ Handle<Camera> Camera::Main() {
     return last;
 }
 
+Event<>& Camera::OnAnyChanged() {
+    return Global<CameraChanged>();
+}
+
 void Camera::SetHalfHeight(float value) {
     if (!std::isnan(value))
         halfHeight = std::clamp(value, leastHalfHeight, greatestHalfHeight);
+    if (IsActiveAndEnabled())
+        OnAnyChanged().Raise();
 }
 
 float Camera::Aspect() const {
@@ -93,10 +100,14 @@ Image Camera::TakePicture(int width, int height) const {
 
 void Camera::OnEnable() {
     Global<EnabledCameras>().push_back(this);
+    moveWatch = Object().onMoved.Subscribe([] { OnAnyChanged().Raise(); });
+    OnAnyChanged().Raise();
 }
 
 void Camera::OnDisable() {
     std::erase(Global<EnabledCameras>(), this);
+    moveWatch.Cancel();
+    OnAnyChanged().Raise();
 }
 
 } // namespace Kovalt::inline Engine

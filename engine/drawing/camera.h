@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/image/image.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,8 @@ public:
     static std::vector<Camera*> All();
     // The last of them that shows the world, if any.
     static Handle<Camera> Main();
+    // Raised when one of them comes, goes or zooms, and as SceneObject::onMoved when it moves.
+    static Event<>& OnAnyChanged();
 
     // In world units. It is kept above zero and finite.
     float HalfHeight() const { return halfHeight; }
@@ -53,6 +56,7 @@ private:
     void OnDisable() override;
 
     float halfHeight = 5;
+    Subscription moveWatch;
 };
 
 } // namespace Kovalt::inline Engine

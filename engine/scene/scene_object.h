@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/component.h"
 
@@ -78,6 +79,9 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }
     // An axis that is scaled to nothing gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Raised by the first change of the world transform since LocalToWorld was last read. Handlers
+    // may move objects, but must leave the hierarchy as it is.
+    Event<> onMoved;
     // Its anchored rectangle, or null.
     RectTransform* Rectangle() const { return rectangle; }
 

@@ -20,7 +20,10 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 }
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
-    localRotation = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (localRotation == rotation)
+        return;
+    localRotation = rotation;
     InvalidateWorld();
 }
 
@@ -81,6 +84,7 @@ void SceneObject::InvalidateWorld() {
         return;
     for (const auto& child : children)
         child->InvalidateWorld();
+    onMoved.Raise();
 }
 
 } // namespace Kovalt::inline Engine

@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
-#include "engine/scene/scene_object.h"
+#include "engine/ui/enabled_components.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout.h"
 
@@ -20,26 +20,13 @@ struct Backlog {
     bool isRebuilding = false;
 };
 
-template <class T, class Action>
-void ForEachEnabled(const SceneObject& object, Action action) {
-    for (std::size_t index = 0; index < object.ComponentCount(); ++index)
-        if (Component& component = object.ComponentAt(index); component.IsEnabled())
-            if (T* const match = dynamic_cast<T*>(&component))
-                action(*match);
-}
-
-bool ArrangesChildren(const SceneObject& object) {
-    const Handle<LinearLayout> layout = object.GetComponent<LinearLayout>();
-    return layout && layout->IsEnabled();
-}
-
 // Rectangles further down that are resized by their anchors mark themselves for the next round.
 void Arrange(SceneObject& object, LayoutAxis axis) {
     if (!object.IsActiveInHierarchy() || !object.Rectangle())
         return;
     ForEachEnabled<LayoutRule>(object, [&](LayoutRule& rule) { rule.ArrangeSelf(axis); });
     ForEachEnabled<LayoutRule>(object, [&](LayoutRule& rule) { rule.ArrangeChildren(axis); });
-    if (ArrangesChildren(object))
+    if (FindEnabled<LinearLayout>(object))
         for (SceneObject* const child : object.Children())
             Arrange(*child, axis);
 }
@@ -72,7 +59,7 @@ void MarkDirty(SceneObject& object) {
     if (!object.IsActiveInHierarchy())
         return;
     SceneObject* root = &object;
-    while (root->Parent() && ArrangesChildren(*root->Parent()))
+    while (root->Parent() && FindEnabled<LinearLayout>(*root->Parent()))
         root = root->Parent();
     auto& roots = Global<Backlog>().roots;
     if (root->GetComponent<LayoutRule>() &&

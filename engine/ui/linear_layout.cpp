@@ -2,6 +2,7 @@
 
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/enabled_components.h"
 #include "engine/ui/layout_element.h"
 
 #include <algorithm>
@@ -10,9 +11,8 @@ namespace Kovalt::inline Engine {
 namespace {
 
 bool TakesPart(const SceneObject& child) {
-    const Handle<LayoutElement> element = child.GetComponent<LayoutElement>();
-    return child.IsActiveSelf() && child.Rectangle() &&
-           !(element && element->IsEnabled() && element->IsIgnored());
+    const LayoutElement* const element = FindEnabled<LayoutElement>(child);
+    return child.IsActiveSelf() && child.Rectangle() && !(element && element->IsIgnored());
 }
 
 // What falls to one member of a line that asks for `total` and has `room`.

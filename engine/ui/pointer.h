@@ -8,14 +8,13 @@
 // with one pointer at a time, and what it throws is logged.
 namespace Kovalt::inline Engine {
 
-class Camera;
 class SceneObject;
 
 // What the mouse or a finger does. Positions are screen pixels.
 struct PointerEvent {
     static constexpr int mouseId = -1;
 
-    // A screen point in the own coordinates of an object on the canvas that was hit.
+    // A screen point in the own coordinates of an object on a canvas.
     Vector2 ToLocal(const SceneObject& object, Vector2 screenPoint) const;
 
     // A finger's identity, or mouseId.
@@ -34,7 +33,6 @@ struct PointerEvent {
     Handle<SceneObject> over;
     // A new press at this place would reach the same handler, directly or through a child.
     bool isOverPressed = false;
-    Handle<Camera> camera;
 };
 
 // A component that can be pressed. Every down is followed by one up, even if the component has been
