@@ -3,6 +3,7 @@
 #include "engine/animation/register_animation.h"
 #include "engine/audio/register_audio.h"
 #include "engine/drawing/register_drawing.h"
+#include "engine/physics/register_physics.h"
 #include "engine/scene/register_scene.h"
 #include "engine/text/register_text.h"
 #include "engine/ui/register_ui.h"
@@ -19,6 +20,7 @@ void RegisterEngine() {
     RegisterUI();
     RegisterAnimation();
     RegisterAudio();
+    RegisterPhysics();
     RegisterText();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/drawing/scene_painter.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
@@ -54,12 +55,16 @@ void Application::Run() {
 
 void Application::RunFrame(float elapsed) {
     Scene& scene = Scene::Instance();
+    PhysicsWorld& physics = PhysicsWorld::Instance();
     const int fixedSteps = FrameTime::Advance(elapsed);
 
     TakeEvents();
     UIFrame::Begin();
-    for (int step = 0; step < fixedSteps; ++step)
+    for (int step = 0; step < fixedSteps; ++step) {
         Raise(onFixedStep);
+        physics.FixedStep();
+    }
+    physics.Interpolate();
     scene.Update();
     Raise(onUpdate);
     scene.LateUpdate();

@@ -17,6 +17,8 @@ public:
     static double Now() { return Current().now; }
     static double UnscaledNow() { return Current().unscaledNow; }
     static std::int64_t FrameCount() { return Current().frameCount; }
+    // How much of the next fixed step has passed, from 0 to 1.
+    static float FixedStepFraction() { return Current().sinceFixedStep / fixedStep; }
 
     // Applies from the next frame on. It is never negative.
     static float Scale() { return Current().scale; }
