@@ -90,7 +90,8 @@ Rect BoundsOf(Edges edges) {
 std::vector<float> SquaredDistances(Edges edges, const DistanceField& field) {
     constexpr float reach = DistanceField::reachOutside * DistanceField::texelsPerEm;
     const auto inTexels = [&](Vector2 point) {
-        return (point - field.area.Min()) * DistanceField::texelsPerEm - .5f;
+        const Vector2 fromTopLeft(point.x - field.area.x, field.area.Max().y - point.y);
+        return fromTopLeft * DistanceField::texelsPerEm - .5f;
     };
     std::vector<float> nearest(static_cast<std::size_t>(field.width) * field.height, reach * reach);
     for (const ContourEdge& edge : edges) {
@@ -136,7 +137,7 @@ DistanceField DistanceField::Of(Edges contours) {
     const std::vector<float> nearest = SquaredDistances(VisibleEdges(contours), field);
     field.levels.reserve(nearest.size());
     for (int y = 0; y < field.height; ++y) {
-        const auto crossings = CrossingsAt(contours, corner.y + (y + .5f) / texelsPerEm);
+        const auto crossings = CrossingsAt(contours, field.area.Max().y - (y + .5f) / texelsPerEm);
         for (int x = 0; x < field.width; ++x) {
             const float distance = std::sqrt(nearest[field.levels.size()]) / texelsPerEm;
             const bool isInside = IsFilled(crossings, corner.x + (x + .5f) / texelsPerEm);

@@ -16,6 +16,7 @@ struct DistanceField {
     // How far the levels reach, in em. Only outlines need much, and a short span has finer steps.
     static constexpr float reachOutside = .26f;
     static constexpr float reachInside = .07f;
+    static constexpr float levelsPerTexel = 1 / ((reachOutside + reachInside) * texelsPerEm);
 
     // The level, 0 to 1, at this many em outside the edge.
     static constexpr float LevelAt(float distance) {
@@ -31,7 +32,7 @@ struct DistanceField {
     Rect ink;
     int width = 0;
     int height = 0;
-    // Rows from the bottom up.
+    // Rows from top to bottom.
     std::vector<std::uint8_t> levels;
 };
 

@@ -14,7 +14,8 @@ constexpr float largestFactor = 100;
 void Append(StyledText& text, char32_t character, const CharacterStyle& style) {
     if (character == '\t')
         character = ' ';
-    if (character == '\n' || !IsControlCharacter(character)) {
+    const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    if (!isControl || character == '\n') {
         text.characters += character;
         text.styles.push_back(style);
     }

@@ -33,9 +33,4 @@ struct StyledText {
     std::vector<CharacterStyle> styles;
 };
 
-// Whether a character is no part of what can be read: a line feed, an escape and the like.
-constexpr bool IsControlCharacter(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character < 0xA0);
-}
-
 } // namespace Kovalt::inline Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Kovalt::inline Engine {
 namespace {
@@ -31,7 +32,7 @@ Vector2 SpareShares(TextAlignment alignment) {
 } // namespace
 
 TextLayout::TextLayout(const StyledText& text, const Font* font, const TextFormat& format)
-    : format(format) {
+    : format(format), characterCount(text.characters.size()) {
     if (!font || !std::isnormal(format.size) || format.size < 0) {
         this->format = {};
         return;
@@ -68,12 +69,12 @@ PlacedText TextLayout::PlaceAt(Vector2 point) const {
     return Align(BreakLines(unbounded), format.size, {point.x, point.y});
 }
 
-float TextLayout::OffsetOf(std::size_t character) const {
-    float offset = 0;
+std::vector<float> TextLayout::CharacterOffsets() const {
+    std::vector<float> offsets(characterCount + 1);
     for (const Item& item : items)
-        if (item.glyph.character < character)
-            offset += item.glyph.advance;
-    return offset * format.size;
+        offsets[item.glyph.character + 1] += item.glyph.advance * format.size;
+    std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
+    return offsets;
 }
 
 bool TextLayout::Block::FitsIn(Vector2 room) const {

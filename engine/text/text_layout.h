@@ -30,6 +30,8 @@ struct TextFormat {
     float lineSpacing = 1;
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 // A glyph at its place in a box.
@@ -72,8 +74,8 @@ public:
     PlacedText Place(const Rect& box) const;
     // At its full size and unwrapped, aligned on a point.
     PlacedText PlaceAt(Vector2 point) const;
-    // How far into a text of one line, at its full size, the character with this index starts.
-    float OffsetOf(std::size_t character) const;
+    // For a text of one line at its full size: how far in each character starts, then its end.
+    std::vector<float> CharacterOffsets() const;
 
 private:
     enum class Role { Letter, Hyphen, Space, LineFeed };
@@ -112,6 +114,7 @@ private:
     PlacedText Align(const Block& block, float size, const Rect& box) const;
 
     TextFormat format;
+    std::size_t characterCount;
     float capHeight = 0;
     std::vector<Item> items;
 };
