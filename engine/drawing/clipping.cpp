@@ -16,10 +16,9 @@ struct Polygon {
 };
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    const auto mix = [t](Color32 a, Color32 b) { return Color::Lerp(a.ToColor(), b.ToColor(), t); };
-    return {glm::mix(from.position, to.position, t), mix(from.color, to.color),
-            glm::mix(from.uv0, to.uv0, t), glm::mix(from.uv1, to.uv1, t),
-            mix(from.outline, to.outline)};
+    return {glm::mix(from.position, to.position, t),
+            Color::Lerp(from.color.ToColor(), to.color.ToColor(), t), glm::mix(from.uv0, to.uv0, t),
+            glm::mix(from.uv1, to.uv1, t)};
 }
 
 // Keeps what lies above `limit` on that axis, or below it when `side` is -1.

@@ -122,9 +122,7 @@ bool DrawList::PaintVertices(const Material& material, Color tint) {
         if (material.shading == Shading::Patterned)
             vertex.uv1 = vertex.uv1 * Vector2(material.size) * material.second.scale +
                          material.second.offset;
-        else if (material.shading == Shading::DistanceField)
-            vertex.outline = Premultiplied(vertex.outline, {1, 1, 1, tint.a}, material.blend);
-        shows = shows || vertex.color != Color32() || vertex.outline != Color32();
+        shows = shows || vertex.color != Color32();
     }
     return shows;
 }

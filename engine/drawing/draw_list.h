@@ -11,7 +11,7 @@ struct DrawStyle {
     const Material* material = nullptr;
     // Takes the place of the material's main texture.
     const Texture* texture = nullptr;
-    // Multiplies the colours of the vertices. Only its alpha reaches their outline colours.
+    // Multiplies the colours of the vertices.
     Color tint = Color::white;
 };
 

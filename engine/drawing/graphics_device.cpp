@@ -29,7 +29,6 @@ void DescribeVertex() {
     attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     attribute(2, GL_FLOAT, offsetof(Vertex, uv0));
     attribute(2, GL_FLOAT, offsetof(Vertex, uv1));
-    attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, outline));
 }
 
 template <class T>

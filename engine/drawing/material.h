@@ -14,8 +14,8 @@ enum class Shading {
     Patterned,
     // "_MainTex" at uv0 where uv1.x is negative, and "_Tex" at uv1 elsewhere.
     Framed,
-    // A single-channel texture that is 0.5 on the edge of a shape and higher inside. The shape is
-    // filled down to 0.5 - uv1.y, and has the vertex's outline colour for a further uv1.x.
+    // White where a single-channel texture is above uv1.x, with a smooth edge. uv1.y is how much
+    // that texture rises from one texel to the next across the edge.
     DistanceField,
 };
 

@@ -12,13 +12,12 @@ namespace Kovalt::inline Engine {
 
 class DataNode;
 
-// A corner of a triangle. The material's Shading says what `uv1` and `outline` mean.
+// A corner of a triangle. The material's Shading says what `uv1` means.
 struct Vertex {
     Vector2 position;
     Color32 color{255, 255, 255};
     Vector2 uv0;
     Vector2 uv1;
-    Color32 outline;
 };
 
 // Flat triangles, drawn in order and seen from both sides.

@@ -16,19 +16,16 @@ layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec2 inUv0;
 layout(location = 3) in vec2 inUv1;
-layout(location = 4) in vec4 inOutline;
 out vec4 color;
 out vec2 mainPoint;
 out vec2 secondPoint;
 out vec2 uv1;
-out vec4 outline;
 void main() {
     gl_Position = vec4(inPosition, 0.0, 1.0);
     color = inColor;
     mainPoint = vec2(inUv0.x, 1.0 - inUv0.y);
     secondPoint = vec2(inUv1.x, 1.0 - inUv1.y);
     uv1 = inUv1;
-    outline = inOutline;
 })";
 
 constexpr std::string_view fragmentHead = R"(#version 300 es
@@ -39,7 +36,6 @@ in vec4 color;
 in vec2 mainPoint;
 in vec2 secondPoint;
 in vec2 uv1;
-in vec4 outline;
 out vec4 result;
 )";
 
@@ -60,14 +56,15 @@ constexpr std::string_view framed = R"(
     vec4 frame = texture(secondTexture, secondPoint);
     result = color * (uv1.x < 0.0 ? filling : frame);)";
 
-// Both edges fade over one pixel of the screen. The fade stops short of a field of 0, or the whole
-// quad of a tiny glyph would show.
+// The edge fades over one pixel of the screen. That is measured on the coordinates, because the
+// field's own slope vanishes in a thin stroke. The fade stops short of a field of 0, or the whole
+// quad of a tiny glyph would show, and it spans a few of the field's steps, or a huge one would be
+// rough.
 constexpr std::string_view distanceField = R"(
-    float field = texture(mainTexture, mainPoint).r;
-    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
-    vec2 edges = max(0.5 - uv1.y - vec2(0.0, uv1.x), 0.01);
-    vec2 cover = clamp((field - edges) / min(vec2(perPixel), 2.0 * edges) + 0.5, 0.0, 1.0);
-    result = color * cover.x + outline * (cover.y - cover.x);)";
+    vec2 texel = mainPoint * vec2(textureSize(mainTexture, 0));
+    float texelsPerPixel = length(vec4(dFdx(texel), dFdy(texel))) * sqrt(0.5);
+    float fade = max(min(texelsPerPixel * uv1.y, 2.0 * uv1.x), 4.0 / 255.0);
+    result = color * clamp((texture(mainTexture, mainPoint).r - uv1.x) / fade + 0.5, 0.0, 1.0);)";
 
 std::string_view FragmentBody(const DrawState& state) {
     if (state.stencil == StencilUse::Mark)

@@ -315,7 +315,7 @@ TEST_F(Drawing, ClipsNestCostNoCallAndEndWithTheirRenderer) {
     EXPECT_EQ(Statistics().drawCalls, 1);
 }
 
-TEST_F(Drawing, DistanceFieldHasAFaceAndAnOutlineAndFollowsWrites) {
+TEST_F(Drawing, DistanceFieldIsCutAtItsLevelAndFollowsWrites) {
     Show("");
     auto field = Texture::SingleChannel(6, 3);
     const std::vector<std::uint8_t> ramp{0, 51, 102, 153, 204, 255};
@@ -323,15 +323,13 @@ TEST_F(Drawing, DistanceFieldHasAFaceAndAnOutlineAndFollowsWrites) {
     Material material;
     material.shading = Shading::DistanceField;
     Mesh glyph = Quad({0, 0, 6, 3}, {1, 0, 0});
-    for (Vertex& vertex : glyph.vertices) {
-        vertex.uv1 = {.4, -.2};
-        vertex.outline = {0, 0, 255};
-    }
+    for (Vertex& vertex : glyph.vertices)
+        vertex.uv1 = {.7, .2};
     AddSketch().draw = [&](DrawList& list) { list.Add(glyph, identity, {&material, field.get()}); };
-    EXPECT_THAT(Letters(), ElementsAre("KKBBRR", "KKKKKK", "KKKKKK"));
+    EXPECT_THAT(Letters(), ElementsAre("KKKKRR", "KKKKKK", "KKKKKK"));
 
     field->Write({1, 1, 1, 2}, std::span(ramp).last(2));
-    EXPECT_THAT(Letters(), ElementsAre("KKBBRR", "KRKKKK", "KRKKKK"));
+    EXPECT_THAT(Letters(), ElementsAre("KKKKRR", "KRKKKK", "KRKKKK"));
     EXPECT_THROW(field->Write({5, 0, 2, 1}, std::span(ramp).last(2)), ArgumentError);
 
     const int textures = Statistics().textures;
