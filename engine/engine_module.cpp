@@ -3,6 +3,7 @@
 #include "engine/animation/register_animation.h"
 #include "engine/audio/register_audio.h"
 #include "engine/drawing/register_drawing.h"
+#include "engine/particles/register_particles.h"
 #include "engine/physics/register_physics.h"
 #include "engine/scene/register_scene.h"
 #include "engine/text/register_text.h"
@@ -17,6 +18,7 @@ CodeModule& EngineModule() {
 void RegisterEngine() {
     RegisterScene();
     RegisterDrawing();
+    RegisterParticles();
     RegisterUI();
     RegisterAnimation();
     RegisterAudio();

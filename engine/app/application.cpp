@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/drawing/scene_painter.h"
 #include "engine/input/input.h"
+#include "engine/particles/moving_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -71,6 +72,7 @@ void Application::RunFrame(float elapsed) {
     Raise(onLateUpdate);
     scene.FlushDestruction();
     UIFrame::End();
+    MovingRenderer::AdvanceAll();
     Draw();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Engine {
+
+void RegisterParticles();
+
+} // namespace Kovalt::inline Engine
