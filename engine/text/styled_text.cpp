@@ -34,22 +34,22 @@ std::optional<float> ReadFactor(std::string_view value, std::string_view unit, f
     return number > 0 && number <= largestFactor ? std::optional(number) : std::nullopt;
 }
 
-// The values of the open tags of one kind, over the value that holds outside them all.
+// The values of the open tags of one kind.
 template <class Value>
 class TagStack {
 public:
-    explicit TagStack(Value outermost) : values{outermost} {}
+    std::optional<Value> Top() const {
+        return values.empty() ? std::nullopt : std::optional(values.back());
+    }
 
-    const Value& Top() const { return values.back(); }
-
-    bool Open(const auto& value) {
+    bool Open(const std::optional<Value>& value) {
         if (value)
             values.push_back(*value);
         return value.has_value();
     }
 
     bool Close() {
-        if (values.size() == 1)
+        if (values.empty())
             return false;
         values.pop_back();
         return true;
@@ -64,7 +64,9 @@ class OpenTags {
 public:
     explicit OpenTags(float fontSize) : fontSize(fontSize) {}
 
-    CharacterStyle Style() const { return {colors.Top(), scales.Top(), cellWidths.Top()}; }
+    CharacterStyle Style() const {
+        return {colors.Top(), scales.Top().value_or(1), cellWidths.Top().value_or(0)};
+    }
 
     // Takes what stands between the angle brackets. False when that is no tag.
     bool Apply(std::string_view tag) {
@@ -80,16 +82,16 @@ public:
         if (name == "color=")
             return colors.Open(Color::FromHex(value));
         if (name == "size=")
-            return scales.Open(value.ends_with('%') ? ReadFactor(value, "%", scales.Top() / 100)
+            return scales.Open(value.ends_with('%') ? ReadFactor(value, "%", Style().scale / 100)
                                                     : ReadFactor(value, "", 1 / fontSize));
         return name == "mspace=" && cellWidths.Open(ReadFactor(value, "em", 1));
     }
 
 private:
     float fontSize;
-    TagStack<std::optional<Color>> colors{std::nullopt};
-    TagStack<float> scales{1};
-    TagStack<float> cellWidths{0};
+    TagStack<Color> colors;
+    TagStack<float> scales;
+    TagStack<float> cellWidths;
 };
 
 // What stands between the angle brackets with which `text` starts; empty without any.
