@@ -57,7 +57,7 @@ void DrawQueue::Collect(const SceneObject& object, int group, bool isSeen) {
     });
     ForEachEnabled<Renderer>(object, [&](Renderer& renderer) {
         isSeen = renderer.IsSeenBy(*viewer, isSeen);
-        if (isSeen)
+        if (isSeen && !renderer.IsBlank())
             entries.push_back({group, renderer.sorting, NearnessOf(object), &renderer, noGroup});
     });
     if (isSeen)

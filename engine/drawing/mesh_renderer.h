@@ -11,6 +11,7 @@ public:
     static void Describe(FieldTable<MeshRenderer>& table);
 
     Rect Bounds() const override;
+    bool IsBlank() const override { return mesh.IsEmpty() || color.a <= 0; }
     void Draw(DrawList& list, const Camera& camera) override;
 
     Mesh mesh;

@@ -29,6 +29,8 @@ public:
     // The answer is handed on to the renderers below its object as `inherited`. At the scene's top
     // level that is whether the camera shows the world.
     virtual bool IsSeenBy(const Camera& /*camera*/, bool inherited) const { return inherited; }
+    // True when it surely has nothing to draw. Its masks then cost nothing either.
+    virtual bool IsBlank() const { return false; }
     // Never called with drawing off, so it must change nothing that the game can read.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
 

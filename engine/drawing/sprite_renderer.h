@@ -21,6 +21,7 @@ public:
     static void Describe(FieldTable<SpriteRenderer>& table);
 
     Rect Bounds() const override;
+    bool IsBlank() const override { return !sprite || color.a <= 0; }
     void Draw(DrawList& list, const Camera& camera) override;
 
     std::shared_ptr<const Sprite> sprite;

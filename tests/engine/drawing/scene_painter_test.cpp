@@ -255,7 +255,7 @@ C: {position: [5.5, .5], SpriteRenderer: {sprite: Square, color: ff0}}
 TEST_F(Drawing, SkipsWhatCannotShow) {
     Show(R"(
 Away: {position: [7, 1], SpriteRenderer: {sprite: Square}}
-Clear: {SpriteRenderer: {sprite: Square, color: fff0}}
+Clear: {SpriteRenderer: {sprite: Square, color: fff0, masking: inside}, SpriteMask: {sprite: Square}}
 Off: {SpriteRenderer: {sprite: Square, enabled: false}}
 Flat: {scale: 0, SpriteRenderer: {sprite: Square}}
 Empty: {SpriteRenderer: {}, SpriteMask: {}, MeshRenderer: {masking: inside}}
