@@ -5,6 +5,7 @@
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/renderer.h"
 #include "engine/drawing/sprite_mask.h"
+#include "engine/scene/enabled_components.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
@@ -18,15 +19,6 @@ namespace {
 float NearnessOf(const SceneObject& object) {
     const float z = object.Position().z;
     return std::isnan(z) ? 0 : -z;
-}
-
-// Unlike GetComponents, this makes no handles: it runs for every object in every frame.
-template <class T, class Action>
-void ForEachEnabled(const SceneObject& object, Action action) {
-    for (std::size_t index = 0; index < object.ComponentCount(); ++index)
-        if (T* const found = dynamic_cast<T*>(&object.ComponentAt(index)))
-            if (found->IsActiveAndEnabled())
-                action(*found);
 }
 
 } // namespace

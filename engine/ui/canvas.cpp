@@ -2,10 +2,10 @@
 
 #include "engine/drawing/draw_list.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/enabled_components.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/enabled_components.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/scene/enabled_components.h"
 #include "engine/scene/field_table.h"
-#include "engine/ui/enabled_components.h"
 
 namespace Kovalt::inline Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/enabled_components.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/enabled_components.h"
 
 namespace Kovalt::inline Engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
-#include "engine/ui/enabled_components.h"
+#include "engine/scene/enabled_components.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout.h"
 

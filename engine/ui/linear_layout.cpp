@@ -1,8 +1,8 @@
 #include "engine/ui/linear_layout.h"
 
+#include "engine/scene/enabled_components.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/ui/enabled_components.h"
 #include "engine/ui/layout_element.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "engine/ui/picking.h"
 
 #include "engine/platform/platform.h"
+#include "engine/scene/enabled_components.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/enabled_components.h"
 #include "engine/ui/graphic.h"
 
 #include <glm/matrix.hpp>
@@ -53,12 +53,22 @@ SceneObject* FindOn(const Canvas& canvas, Vector2 world) {
     return FindFrom(canvas.Object(), world);
 }
 
-// Grows towards the front, in the order in which a camera draws.
-auto Nearness(const Canvas& canvas) {
+using Rank = std::tuple<SortingLayerAndOrder, float, std::vector<std::size_t>>;
+
+Rank RankOf(const SortedComponent& sorted) {
     std::vector<std::size_t> path;
-    for (const SceneObject* step = &canvas.Object(); step; step = step->Parent())
+    for (const SceneObject* step = &sorted.Object(); step; step = step->Parent())
         path.insert(path.begin(), step->SiblingIndex());
-    return std::tuple(canvas.sorting, -canvas.Object().Position().z, std::move(path));
+    return {sorted.sorting, -sorted.Object().Position().z, std::move(path)};
+}
+
+// Grows towards the front, in the order in which a camera draws.
+std::vector<Rank> Nearness(const Canvas& canvas) {
+    std::vector<Rank> ranks{RankOf(canvas)};
+    for (const SceneObject* step = &canvas.Object(); step; step = step->Parent())
+        if (const SortingGroup* const group = FindEnabled<SortingGroup>(*step))
+            ranks.insert(ranks.begin(), RankOf(*group));
+    return ranks;
 }
 
 SceneObject* FindThrough(const Camera& camera, Vector2 screenPoint) {

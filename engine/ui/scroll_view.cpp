@@ -53,6 +53,11 @@ void ScrollView::SetOffsetSilently(float value) {
     PlaceContent();
 }
 
+void ScrollView::OnEnable() {
+    isDragged = false;
+    SetOffsetSilently(0);
+}
+
 void ScrollView::LateUpdate() {
     const float seconds = FrameTime::UnscaledDelta();
     if (seconds == 0)
@@ -77,6 +82,8 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+    if (!isDragged)
+        return;
     pulledOffset += Along(event, event.position) - Along(event, event.position - event.delta);
     const float inside = Clamped(pulledOffset);
     MoveTo(inside + Stretch(pulledOffset - inside, Reach()));

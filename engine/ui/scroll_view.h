@@ -28,7 +28,7 @@ public:
     UIEvent<float> onScrolled;
 
 private:
-    void OnEnable() override { SetOffsetSilently(0); }
+    void OnEnable() override;
     void LateUpdate() override;
     void OnRectResized() override { Refit(); }
     void OnChildResized() override { Refit(); }

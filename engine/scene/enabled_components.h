@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 
 // Searches among the components of one object that pass over those that are switched off. T is a
-// component class or any interface.
+// component class or any interface. They make no handles, and are cheap enough for every frame.
 namespace Kovalt::inline Engine {
 
 template <class T, class Action>
