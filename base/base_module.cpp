@@ -1,6 +1,6 @@
 #include "base/base_module.h"
 
-#include "base/serialization/registration.h"
+#include "base/serialization/register_serialization.h"
 
 namespace Kovalt {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/serialization/serializable.h"
+#include "base/utilities/text_form.h"
 
 #include <cstdint>
 #include <iterator>
@@ -17,11 +18,27 @@ namespace Kovalt::inline Serialization {
 struct ValueRef {
     template <class T>
     static ValueRef To(const T& value) {
-        return {typeid(T), std::addressof(value)};
+        if constexpr (hasText<T>)
+            return {typeid(T), std::addressof(value), &TextAt<T>};
+        else
+            return {typeid(T), std::addressof(value)};
     }
 
     std::type_index type;
     const void* address;
+    // For reports. Null when the type has no text form.
+    std::string (*toText)(const void* address) = nullptr;
+
+private:
+    template <class T>
+    static constexpr bool hasText =
+        std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
+        requires(const T& value, std::string& text) { text = value.ToString(); };
+
+    template <class T>
+    static std::string TextAt(const void* address) {
+        return TextForm(*static_cast<const T*>(address));
+    }
 };
 
 // Stands in for a value of any enumeration.

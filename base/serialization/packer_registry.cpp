@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/reflection/class_registry.h"
 
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 class PackerRegistry {
 public:
     const IValuePacker* Find(std::type_index type) {
+        const std::scoped_lock lock(locker);
         if (classCount != ClassRegistry::Instance().Count())
             Discover();
 
@@ -41,6 +43,7 @@ private:
         classCount = ClassRegistry::Instance().Count();
     }
 
+    std::mutex locker;
     // Never dropped: a read under way may hold a packer while more classes are registered.
     std::unordered_map<const Type*, std::shared_ptr<const IValuePacker>> instances;
     std::vector<const IValuePacker*> packers;

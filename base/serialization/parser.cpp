@@ -34,36 +34,36 @@ Reader::Entry Reader::Parse(std::string_view text) {
 }
 
 void Reader::Parser::Feed(char32_t character) {
-    State& state = unfinished.back().state;
+    ParserState& state = unfinished.back().state;
     switch (state) {
-    case State::Close:
+    case ParserState::Close:
         if (character == openBracket)
-            state = State::Open;
+            state = ParserState::Open;
         break;
-    case State::Open: FeedBlock(character); break;
-    case State::Key:
-    case State::KeyComplete:
-    case State::Value: FeedText(character); break;
-    case State::BlockComplete: EndEntry(character); break;
-    case State::Complete: break;
+    case ParserState::Open: FeedBlock(character); break;
+    case ParserState::Key:
+    case ParserState::KeyComplete:
+    case ParserState::Value: FeedText(character); break;
+    case ParserState::BlockComplete: EndEntry(character); break;
+    case ParserState::Complete: break;
     }
 }
 
 void Reader::Parser::CompleteFeed() {
     const auto& [state, entry] = unfinished.front();
-    const bool isInText =
-        state == State::Key || state == State::KeyComplete || state == State::Value;
+    const bool isInText = state == ParserState::Key || state == ParserState::KeyComplete ||
+                          state == ParserState::Value;
     if (isInText && !entry.value)
         TakeValue();
 }
 
 void Reader::Parser::FeedBlock(char32_t character) {
     if (character == openBracket) {
-        unfinished.push_back({State::Open});
+        unfinished.push_back({ParserState::Open});
     } else if (character == closeBracket) {
         EndBlock();
     } else if (character != entrySeparatorChar && !Utf8::IsWhiteSpace(character)) {
-        unfinished.push_back({State::Key});
+        unfinished.push_back({ParserState::Key});
         FeedText(character);
     }
 }
@@ -80,21 +80,21 @@ void Reader::Parser::FeedText(char32_t character) {
     if (character == quoteChar)
         screenMode = !screenMode;
 
-    State& state = unfinished.back().state;
-    if (state == State::KeyComplete) {
+    ParserState& state = unfinished.back().state;
+    if (state == ParserState::KeyComplete) {
         if (Utf8::IsWhiteSpace(character))
             return;
         if (character == openBracket) {
             TakeValue();
-            state = State::Open;
+            state = ParserState::Open;
             return;
         }
-        state = State::Value;
+        state = ParserState::Value;
     }
 
-    if (!screenMode && state == State::Key && character == keyValueSeparatorChar) {
+    if (!screenMode && state == ParserState::Key && character == keyValueSeparatorChar) {
         TakeKey();
-        state = State::KeyComplete;
+        state = ParserState::KeyComplete;
     } else if (!screenMode && (character == entrySeparatorChar || character == closeBracket)) {
         TakeValue();
         EndEntry(character);
@@ -133,13 +133,13 @@ void Reader::Parser::EndEntry(char32_t terminator) {
 void Reader::Parser::EndBlock() {
     // An entry with a key ends only on the character after its block.
     if (unfinished.back().entry.key)
-        unfinished.back().state = State::BlockComplete;
+        unfinished.back().state = ParserState::BlockComplete;
     else
         Finish();
 }
 
 void Reader::Parser::Finish() {
-    unfinished.back().state = State::Complete;
+    unfinished.back().state = ParserState::Complete;
     if (unfinished.size() == 1)
         return;
     unfinished[unfinished.size() - 2].entry.childs.push_back(std::move(unfinished.back().entry));

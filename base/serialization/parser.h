@@ -24,17 +24,17 @@ class Reader::Parser : public IParser {
 public:
     void Feed(char32_t character) final;
     void CompleteFeed() final;
-    bool IsComplete() const final { return unfinished.front().state == State::Complete; }
+    bool IsComplete() const final { return unfinished.front().state == ParserState::Complete; }
     Entry& GerResult() final { return unfinished.front().entry; }
 
 protected:
-    enum class State { Close, Open, Key, KeyComplete, Value, BlockComplete, Complete };
+    enum class ParserState { Close, Open, Key, KeyComplete, Value, BlockComplete, Complete };
 
-    explicit Parser(State start) { unfinished.push_back({start}); }
+    explicit Parser(ParserState start) { unfinished.push_back({start}); }
 
 private:
     struct Unfinished {
-        State state;
+        ParserState state;
         Entry entry;
     };
 
@@ -58,13 +58,13 @@ private:
 // Parses one block, skipping whatever stands before its opening brace.
 class Reader::StructParser final : public Parser {
 public:
-    StructParser() : Parser(State::Close) {}
+    StructParser() : Parser(ParserState::Close) {}
 };
 
 // Parses one entry, up to the comma or closing brace after it.
 class Reader::EntryParser final : public Parser {
 public:
-    EntryParser() : Parser(State::Key) {}
+    EntryParser() : Parser(ParserState::Key) {}
 };
 
 } // namespace Kovalt::inline Serialization

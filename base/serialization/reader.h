@@ -50,6 +50,8 @@ public:
 
     explicit Reader(std::string_view text) : Reader(Parse(text)) {}
     explicit Reader(Entry entry);
+    // Shares the tree of `parent`, of whose entry `child` must be a child.
+    Reader(const Reader& parent, const Entry& child);
 
     const Entry& Data() const { return *data; }
     // The entry's own value. An entry that holds a block has none.
@@ -118,8 +120,6 @@ public:
     }
 
 private:
-    Reader(const Reader& parent, const Entry& child);
-
     template <class M>
     bool ReadChild(const Entry* child, const ReadSetup<M>& setup, M& value) const {
         const IValuePacker* const packer = child ? Serializator::GetPacker<M>() : nullptr;

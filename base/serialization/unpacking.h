@@ -58,9 +58,12 @@ struct ReadSetup {
 
     ReadSetup() = default;
 
+    // An empty std::function or a null function pointer is no callback.
     template <std::invocable<Target&> Callback>
-    ReadSetup(Callback callback)
-        : call([callback = std::move(callback)](void* prepared) { callback(Cast(prepared)); }) {}
+    ReadSetup(Callback callback) {
+        if (std::function<void(Target&)> typed = std::move(callback))
+            call = [typed = std::move(typed)](void* prepared) { typed(Cast(prepared)); };
+    }
 
     std::function<void(void*)> call;
 

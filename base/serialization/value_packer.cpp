@@ -10,8 +10,8 @@ namespace Kovalt::inline Serialization {
 namespace {
 
 void ReportCastIssue(std::type_index packedType, ValueRef obj) {
-    KDebug::Log::Error(
-        fmt::format("Cast Issue:\n{}\n{}", NativeName(packedType), NativeName(obj.type)));
+    const std::string text = obj.toText ? obj.toText(obj.address) : NativeName(obj.type);
+    KDebug::Log::Error(fmt::format("Cast Issue:\n{}\n{}", NativeName(packedType), text));
 }
 
 } // namespace

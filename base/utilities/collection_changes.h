@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/utilities/collection_traits.h"
+#include "base/utilities/k_math.h"
 #include "engine/core/errors.h"
 
 #include <algorithm>
@@ -55,12 +56,12 @@ void Swap(List& list, std::ptrdiff_t index1, std::ptrdiff_t index2) {
 // give an item the same key each time.
 template <IndexedRange List, class Valuer>
 void Sort(List& list, Valuer valuer) {
-    std::ranges::stable_sort(list, CollectionDetail::KeyLess(), valuer);
+    std::ranges::stable_sort(list, KMath::Less(), valuer);
 }
 
 template <IndexedRange List, class Valuer>
 void SortDescending(List& list, Valuer valuer) {
-    std::ranges::stable_sort(list, CollectionDetail::KeyGreater(), valuer);
+    std::ranges::stable_sort(list, KMath::Greater(), valuer);
 }
 
 // Removes and returns the first item that the filter accepts.

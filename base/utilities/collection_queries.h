@@ -2,6 +2,7 @@
 
 #include "base/utilities/collection_traits.h"
 #include "base/utilities/i_default.h"
+#include "base/utilities/k_math.h"
 
 #include <algorithm>
 #include <functional>
@@ -70,9 +71,14 @@ bool HasElements(Items&& items) {
     return !std::ranges::all_of(items, IsNullItem<ItemOf<Items>>);
 }
 
+// Unlike the other callbacks here, this filter may change a list: its size is read at each step.
 template <std::ranges::input_range Items, class Filter>
 int Count(Items&& items, Filter filter) {
-    return static_cast<int>(std::ranges::count_if(items, filter));
+    int count = 0;
+    for (auto&& item : CollectionDetail::Walk(items))
+        if (std::invoke(filter, item))
+            ++count;
+    return count;
 }
 
 // Any index may be asked for.
@@ -107,23 +113,23 @@ ItemOf<Items> Sum(Items&& items, Adder adder) {
 // The first of the items with the greatest key. Each key is computed once.
 template <std::ranges::input_range Items, class GetKey>
 ItemOf<Items> GetMax(Items&& items, GetKey getKey) {
-    return CollectionDetail::GetBest(items, getKey, CollectionDetail::KeyGreater());
+    return CollectionDetail::GetBest(items, getKey, KMath::Greater());
 }
 
 template <std::ranges::input_range Items, class GetKey>
 ItemOf<Items> GetMin(Items&& items, GetKey getKey) {
-    return CollectionDetail::GetBest(items, getKey, CollectionDetail::KeyLess());
+    return CollectionDetail::GetBest(items, getKey, KMath::Less());
 }
 
 // Every item with the greatest key, in the order of the range.
 template <std::ranges::input_range Items, class GetKey = std::identity>
 std::vector<ItemOf<Items>> GetAllMax(Items&& items, GetKey getKey = {}) {
-    return CollectionDetail::GetAllBest(items, getKey, CollectionDetail::KeyGreater());
+    return CollectionDetail::GetAllBest(items, getKey, KMath::Greater());
 }
 
 template <std::ranges::input_range Items, class GetKey = std::identity>
 std::vector<ItemOf<Items>> GetAllMin(Items&& items, GetKey getKey = {}) {
-    return CollectionDetail::GetAllBest(items, getKey, CollectionDetail::KeyLess());
+    return CollectionDetail::GetAllBest(items, getKey, KMath::Less());
 }
 
 template <std::ranges::input_range Items, class Filter = CollectionDetail::AcceptAll>

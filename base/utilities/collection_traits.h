@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <iterator>
@@ -84,24 +83,6 @@ decltype(auto) AsList(Items& items) {
     else
         return ToList(items);
 }
-
-// Orders keys. NaN comes before every number, since sorting needs a place for each key.
-struct KeyLess {
-    template <class Key>
-    bool operator()(const Key& a, const Key& b) const {
-        if constexpr (std::floating_point<Key>)
-            return a < b || (std::isnan(a) && !std::isnan(b));
-        else
-            return a < b;
-    }
-};
-
-struct KeyGreater {
-    template <class Key>
-    bool operator()(const Key& a, const Key& b) const {
-        return KeyLess()(b, a);
-    }
-};
 
 struct AcceptAll {
     bool operator()(const auto&) const { return true; }

@@ -68,7 +68,7 @@ public:
     constexpr int2& operator-=(int2 other) { return *this = *this - other; }
 
     bool operator==(const int2&) const = default;
-    constexpr int HashCode() const {
+    constexpr int GetHashCode() const {
         return isNull ? 0 : static_cast<int>(7 * std::int64_t{x} + y + 637);
     }
 
@@ -125,7 +125,7 @@ inline constexpr area area::Null{int2::Null, int2::Null};
 template <>
 struct std::hash<Kovalt::int2> {
     std::size_t operator()(Kovalt::int2 value) const noexcept {
-        return static_cast<std::uint32_t>(value.HashCode());
+        return static_cast<std::uint32_t>(value.GetHashCode());
     }
 };
 

@@ -112,9 +112,7 @@ float SinNatural(float angle);
 float CosNatural(float angle);
 float TanNatural(float angle);
 
-namespace Detail {
-
-// A total order: NaN lies below every number.
+// A total order, as sorting needs one: NaN lies below every number.
 struct Less {
     template <class M>
     constexpr bool operator()(const M& a, const M& b) const {
@@ -131,6 +129,8 @@ struct Greater {
         return Less()(b, a);
     }
 };
+
+namespace Detail {
 
 template <class Beats, class Values>
 constexpr std::ranges::range_value_t<Values> EarliestBest(Values&& values) {
@@ -150,30 +150,30 @@ constexpr std::ranges::range_value_t<Values> EarliestBest(Values&& values) {
 // and an empty range gives the zero value.
 template <class M>
 constexpr M Max(M a, M b) {
-    return Detail::Greater()(a, b) ? a : b;
+    return Greater()(a, b) ? a : b;
 }
 
 template <class M>
 constexpr M Max(M a, M b, M c, std::same_as<M> auto... more) {
-    return Detail::EarliestBest<Detail::Greater>(std::initializer_list<M>{a, b, c, more...});
+    return Detail::EarliestBest<Greater>(std::initializer_list<M>{a, b, c, more...});
 }
 
 constexpr auto Max(std::ranges::input_range auto&& values) {
-    return Detail::EarliestBest<Detail::Greater>(values);
+    return Detail::EarliestBest<Greater>(values);
 }
 
 template <class M>
 constexpr M Min(M a, M b) {
-    return Detail::Less()(a, b) ? a : b;
+    return Less()(a, b) ? a : b;
 }
 
 template <class M>
 constexpr M Min(M a, M b, M c, std::same_as<M> auto... more) {
-    return Detail::EarliestBest<Detail::Less>(std::initializer_list<M>{a, b, c, more...});
+    return Detail::EarliestBest<Less>(std::initializer_list<M>{a, b, c, more...});
 }
 
 constexpr auto Min(std::ranges::input_range auto&& values) {
-    return Detail::EarliestBest<Detail::Less>(values);
+    return Detail::EarliestBest<Less>(values);
 }
 
 } // namespace Kovalt::KMath

@@ -9,9 +9,6 @@
 namespace Kovalt::inline Utilities {
 namespace {
 
-constexpr std::int64_t modulus = 2147483647;
-constexpr std::int64_t multiplier = 16807;
-
 struct SharedGenerators {
     KRandom main;
     KRandom staticMain{12};
@@ -34,7 +31,7 @@ KRandom& KRandom::StaticMain() {
 }
 
 std::int64_t KRandom::GetNext(std::int64_t value) {
-    return WrappingProduct(value, multiplier) % modulus;
+    return WrappingProduct(value, a) % m;
 }
 
 std::int64_t KRandom::Next(RandomKey key) {

@@ -45,6 +45,10 @@ public:
         std::vector<Event<std::function<void()>>> events;
     };
 
+    // The modulus and the multiplier.
+    static constexpr std::int64_t m = 2147483647;
+    static constexpr std::int64_t a = 16807;
+
     // Seeded from the wall clock.
     KRandom();
     // A seed of 0 becomes 1, but `last` is kept, and from 0 every unkeyed draw is 0.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/utilities/sequence.h"
-#include "engine/reflection/type.h"
+#include "base/utilities/type_discovery.h"
 
 #include <concepts>
 #include <string_view>
@@ -10,15 +10,18 @@
 // included.
 namespace Kovalt::inline Extensions::inline ExtensionsOther {
 
+inline constexpr MemberFlags getMemberDeepBinding =
+    MemberFlags::Instance | MemberFlags::Public | MemberFlags::NonPublic;
+
 // The members of kind M: the class's own, then those of each base class. A null class has none.
 template <std::derived_from<MemberInfo> M>
 Sequence<const M*> GetMembersDeep(const Type* type) {
     const auto walk = [](const Type* level) -> Generator<const M*> {
+        constexpr MemberFlags own = getMemberDeepBinding | MemberFlags::DeclaredOnly;
         for (; level; level = level->BaseType())
-            for (const auto& member : level->OwnMembers())
-                if (const auto* const ofKind = dynamic_cast<const M*>(member.get()))
-                    if (!ofKind->isStatic)
-                        co_yield ofKind;
+            for (const MemberInfo* member : DiscoveryDetail::GetMembers(*level, own))
+                if (const auto* const ofKind = dynamic_cast<const M*>(member))
+                    co_yield ofKind;
     };
     return Sequence<const M*>(walk, type);
 }

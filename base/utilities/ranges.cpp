@@ -36,7 +36,7 @@ FloatRange FloatRange::Parse(std::string_view raw) {
 }
 
 std::string FloatRange::ToString() const {
-    return fmt::format("({};{})", NumberText::FormatFloat(min), NumberText::FormatFloat(max));
+    return fmt::format(format, NumberText::FormatFloat(min), NumberText::FormatFloat(max));
 }
 
 float FloatRange::Min() const {
@@ -78,7 +78,7 @@ IntRange IntRange::Parse(std::string_view raw) {
 }
 
 std::string IntRange::ToString() const {
-    return fmt::format("({};{})", min, max);
+    return fmt::format(format, min, max);
 }
 
 int IntRange::Min() const {

@@ -12,6 +12,8 @@ namespace Kovalt::inline Utilities {
 // A span of floats, both ends included. The constructor and Set order the bounds, but the fields
 // may be assigned out of order: Clamp, Lerp and GetTime then take them as they stand.
 struct FloatRange {
+    static constexpr std::string_view format = "({0};{1})";
+
     float min = 0;
     float max = 0;
 
@@ -58,6 +60,8 @@ struct IntRange {
         Iterator operator++(int) { return {value++}; }
         bool operator==(const Iterator&) const = default;
     };
+
+    static constexpr std::string_view format = FloatRange::format;
 
     int min = 0;
     int max = 0;

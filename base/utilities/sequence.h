@@ -106,14 +106,23 @@ inline constexpr bool isSequence<Sequence<T>> = true;
 
 // How a Sequence keeps an argument: a temporary is taken over, while a named object is only
 // referred to, so that it is seen as it changes and must outlive the sequence. Another Sequence
-// never changes, and is copied.
+// never changes, and is copied. What a standard view looks at must not be resized during a walk.
 template <class T>
-std::shared_ptr<const std::remove_cvref_t<T>> Hold(T&& source) {
+auto Hold(T&& source) {
     using Held = std::remove_cvref_t<T>;
-    if constexpr (std::is_lvalue_reference_v<T> && !isSequence<Held>)
-        return {std::shared_ptr<void>(), std::addressof(source)};
-    else
+    if constexpr (std::ranges::view<Held> && !std::ranges::range<const Held>) {
+        // A view such as a filter remembers where it began, so each walk takes a copy of its own.
+        using Item = std::ranges::range_value_t<Held>;
+        const auto walk = [](Held view) -> Generator<Item> {
+            for (auto&& item : view)
+                co_yield item;
+        };
+        return std::make_shared<const Sequence<Item>>(walk, std::forward<T>(source));
+    } else if constexpr (std::is_lvalue_reference_v<T> && !isSequence<Held>) {
+        return std::shared_ptr<const Held>(std::shared_ptr<void>(), std::addressof(source));
+    } else {
         return std::make_shared<const Held>(std::forward<T>(source));
+    }
 }
 
 } // namespace Kovalt::inline Utilities

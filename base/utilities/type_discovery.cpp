@@ -1,14 +1,12 @@
 #include "base/utilities/type_discovery.h"
 
+#include "base/utilities/extensions_other.h"
+
 #include <algorithm>
 #include <set>
 
 namespace Kovalt::inline Utilities {
 namespace {
-
-bool Has(MemberFlags flags, MemberFlags flag) {
-    return (flags & flag) == flag;
-}
 
 bool IsOverridable(const MemberInfo& member) {
     return !member.isStatic && dynamic_cast<const MethodInfo*>(&member);
@@ -16,11 +14,12 @@ bool IsOverridable(const MemberInfo& member) {
 
 bool Selects(MemberFlags flags, const MemberInfo& member, bool isInherited) {
     using enum MemberFlags;
-    if (isInherited && (Has(flags, DeclaredOnly) || member.visibility == Visibility::Private ||
-                        (member.isStatic && !Has(flags, InheritedStatic))))
+    if (isInherited &&
+        (OverlapFlag(flags, DeclaredOnly) || member.visibility == Visibility::Private ||
+         (member.isStatic && !OverlapFlag(flags, InheritedStatic))))
         return false;
-    return Has(flags, member.isStatic ? Static : Instance) &&
-           Has(flags, member.visibility == Visibility::Public ? Public : NonPublic);
+    return OverlapFlag(flags, member.isStatic ? Static : Instance) &&
+           OverlapFlag(flags, member.visibility == Visibility::Public ? Public : NonPublic);
 }
 
 std::vector<const Attribute*> Own(const Attributes& attributes) {
@@ -44,12 +43,20 @@ void Inherit(std::vector<const Attribute*>& counted, const Attributes& ofBase) {
 
 namespace DiscoveryDetail {
 
-std::vector<const Type*> GetAllTypes(const Type& contextType, bool wholeApplication) {
+std::vector<const CodeModule*> GetAllRelatedAssembies(const Type& contextType,
+                                                      bool wholeApplication) {
     const CodeModule& home = contextType.Module();
-    std::vector<const Type*> types;
+    std::vector<const CodeModule*> related;
     for (const auto& module : ClassRegistry::Instance().Modules())
         if (module.get() == &home || (wholeApplication && module->Uses(home)))
-            types.insert(types.end(), module->Types().begin(), module->Types().end());
+            related.push_back(module.get());
+    return related;
+}
+
+std::vector<const Type*> GetAllTypes(const Type& contextType, bool wholeApplication) {
+    std::vector<const Type*> types;
+    for (const CodeModule* module : GetAllRelatedAssembies(contextType, wholeApplication))
+        types.insert(types.end(), module->Types().begin(), module->Types().end());
     return types;
 }
 

@@ -15,12 +15,12 @@ namespace Kovalt::inline Utilities {
 
 // Which members of a class a search takes. It needs a scope and a visibility to find any.
 enum class MemberFlags {
-    Instance = 1,
-    Static = 2,
-    Public = 4,
-    NonPublic = 8,
-    DeclaredOnly = 16,
-    InheritedStatic = 32,
+    DeclaredOnly = 1,
+    InheritedStatic = 2,
+    Instance = 4,
+    Static = 8,
+    Public = 16,
+    NonPublic = 32,
 };
 void EnableFlags(MemberFlags);
 
@@ -35,7 +35,9 @@ using Marked = std::pair<const Element*, const A*>;
 
 namespace DiscoveryDetail {
 
-// The classes of the module that defines `contextType`, or also of those that use it directly.
+// The module that defines `contextType`, or also those that use it directly.
+std::vector<const CodeModule*> GetAllRelatedAssembies(const Type& contextType,
+                                                      bool wholeApplication);
 std::vector<const Type*> GetAllTypes(const Type& contextType, bool wholeApplication);
 std::vector<const MemberInfo*> GetMembers(const Type& type, MemberFlags flags);
 
@@ -85,8 +87,9 @@ inline bool IsInstanceReadyType(const Type* type) {
 }
 
 // These three raise AmbiguousMatchError when they reach an element that has more than one A.
+// Classes are no members, so the first ignores its flags.
 template <std::derived_from<Attribute> A>
-Sequence<Marked<Type, A>> GetAllTypesWithAttribute() {
+Sequence<Marked<Type, A>> GetAllTypesWithAttribute(MemberFlags /*flags*/ = {}) {
     return Sequence<Marked<Type, A>>([]() -> Generator<Marked<Type, A>> {
         for (const Type* type : DiscoveryDetail::GetAllTypes(TypeOf<A>(), true))
             if (const A* attribute = DiscoveryDetail::SingleAttribute<A>(*type, type->FullName()))

@@ -1,7 +1,7 @@
 #include "base/serialization/serializable_container.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/scope_exit.h"
-#include "fixture.h"
+#include "tests/support/serialization_test.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -227,6 +227,12 @@ TEST_F(Objects, TheSetupRunsBeforeTheEntriesAreRead) {
     EXPECT_THAT(TakeReports(), ElementsAre("Rotten", HasSubstr("Berry")));
 }
 
+TEST_F(Objects, AnEmptySetupIsNoSetup) {
+    const std::function<void(Fruit&)> none;
+    EXPECT_EQ(Reader("{a:{type:Fruit, weight:5}}").Read<Fruit>("a", none).weight, 5);
+    EXPECT_NE(FromTextData<Fruit>("{type:Fruit}", none), nullptr);
+}
+
 TEST_F(Objects, WholeTextsFillAnObjectOrCreateTheOneTheyName) {
     Fruit fruit;
     FromTextData(fruit, "{type:Gone, weight:4}");
@@ -234,6 +240,13 @@ TEST_F(Objects, WholeTextsFillAnObjectOrCreateTheOneTheyName) {
     EXPECT_TRUE(Reader("{a:1, {weight:6}}").Deserialize(std::nullopt, fruit));
     EXPECT_FALSE(Reader("{a:{weight:8}}").Deserialize("b", fruit));
     EXPECT_EQ(fruit.weight, 6);
+
+    Basket basket;
+    basket.fruits.resize(1);
+    FromTextData(basket, "");
+    EXPECT_THAT(basket.fruits, SizeIs(1));
+    FromTextData(basket, " ");
+    EXPECT_THAT(basket.fruits, SizeIs(0));
 
     const auto bruise = [](Fruit& prepared) { prepared.bruises = 1; };
     EXPECT_EQ(FromTextData<Fruit>("{type:B}", bruise)->bruises, 1);

@@ -2,7 +2,7 @@
 #include "base/serialization/utility_packers.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
-#include "fixture.h"
+#include "tests/support/serialization_test.h"
 
 #include <map>
 #include <ranges>
@@ -152,6 +152,16 @@ TEST_F(Values, NullsTextsAndRangesOfEveryShapeAreWritten) {
     EXPECT_THROW(ToTextData(std::optional<int>()), NullReferenceError);
 }
 
+TEST_F(Values, APackerWritesNothingForNoText) {
+    EXPECT_EQ(Written([](Writer& writer) {
+                  writer.AddScreened(nullptr);
+                  writer.AddScreenedFew({});
+                  writer.Add(nullptr);
+                  writer.AddScreenedFew({1, nullptr, '"'});
+              }),
+              R"({"1\""})");
+}
+
 TEST_F(Values, WritingGoesOnAfterAFailure) {
     const Sequence<int> failing([]() -> Generator<int> {
         co_yield 1;
@@ -160,11 +170,13 @@ TEST_F(Values, WritingGoesOnAfterAFailure) {
     EXPECT_EQ(Written([&](Writer& writer) {
                   writer.Write("a", Huge::Largest);
                   writer.Write("b", failing);
-                  IntPacker().Pack("c", ValueRef::To(1.f), writer);
+                  IntPacker().Pack("c", ValueRef::To(1.5f), writer);
+                  IntPacker().Pack("c", ValueRef::To(TimeSpan()), writer);
                   writer.Write("d", 1);
               }),
               R"({"a":,"b":{"1"},"d":"1"})");
-    EXPECT_THAT(TakeReports(), ElementsAre(testing::_, "Spilt", "Cast Issue:\nint\nfloat"));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::_, "Spilt", "Cast Issue:\nint\n1.5",
+                                           testing::EndsWith("TimeSpan")));
 }
 
 struct Jar {

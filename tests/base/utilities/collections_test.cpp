@@ -107,6 +107,15 @@ TEST(Sequence, ItsSourceMayGrowAndShrinkBetweenSteps) {
     EXPECT_EQ(Listed(scores), "a=1 aa=2 aaa=3 ");
 }
 
+TEST(Sequence, StartsAFilterAfreshOnEachWalk) {
+    Numbers numbers{2, 4, 5};
+    const Sequence<int> odd = Exclude(numbers | std::views::filter(isOdd), {7});
+    EXPECT_THAT(odd.ToList(), ElementsAre(5));
+    numbers = {1, 7};
+    EXPECT_THAT(odd.ToList(), ElementsAre(1));
+    EXPECT_THAT(Shuffle(numbers | std::views::filter(isOdd)).ToList(), ElementsAre(7, 1));
+}
+
 TEST(Sequence, CountsUpToAndIncludingTheEnd) {
     EXPECT_THAT(For(-2, 2, 1).ToList(), ElementsAre(-2, -1, 0, 1, 2));
     EXPECT_TRUE(IsEmpty(For(5, 3, 1)));
@@ -134,6 +143,15 @@ TEST(CollectionQueries, LookUpByPositionAndValue) {
     EXPECT_EQ(Count(For(1, 5, 1), isOdd), 3);
     EXPECT_EQ(Sum(Numbers{10, 3, 2}, std::minus()), 5);
     EXPECT_EQ(Sum(Numbers{}, std::minus()), 0);
+}
+
+TEST(CollectionQueries, CountFollowsAListThatItsFilterChanges) {
+    Numbers numbers{1};
+    const auto grows = [&](int number) {
+        numbers.resize(100, 2);
+        return number == 2;
+    };
+    EXPECT_EQ(Count(numbers, grows), 99);
 }
 
 TEST(CollectionQueries, BestItemsKeepTheOrderOfTheSource) {
@@ -356,10 +374,10 @@ TEST(Shuffle, LeavesNoItemInPlaceAndTakesOneDrawFewerThanItems) {
         const Numbers items = For(0, count - 1, 1).ToList();
         const Numbers shuffled = Shuffle(items, &random).ToList();
         EXPECT_TRUE(std::ranges::is_permutation(shuffled, items));
-        for (int place = 1; place < count; ++place) {
-            EXPECT_NE(shuffled[place], place);
+        for (int place = 0; place < count; ++place)
+            EXPECT_EQ(shuffled[place] == place, count == 1);
+        for (int draw = 1; draw < count; ++draw)
             twin.Next();
-        }
         EXPECT_EQ(random, twin) << count;
     }
 }

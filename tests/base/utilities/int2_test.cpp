@@ -20,14 +20,14 @@ TEST(Int2, ArithmeticAndDistances) {
 
     EXPECT_EQ(int2(largestInt, 0).Right(), int2(-largestInt - 1, 0));
     EXPECT_EQ(int2(largestInt, 0) * 2, int2(-2, 0));
-    EXPECT_EQ(int2(largestInt, largestInt).HashCode(), 629);
+    EXPECT_EQ(int2(largestInt, largestInt).GetHashCode(), 629);
 }
 
 TEST(Int2, TheNullCoordinateHasNoComponents) {
     int2 null(5, 7, true);
     EXPECT_EQ(null, int2::Null);
     EXPECT_NE(null, int2());
-    EXPECT_EQ(null.HashCode(), 0);
+    EXPECT_EQ(null.GetHashCode(), 0);
     EXPECT_EQ(null.Up(2).Down().Left().Right(), int2::Null);
 
     EXPECT_THROW(null.Y(), NullReferenceError);

@@ -1,4 +1,4 @@
-#include "base/serialization/registration.h"
+#include "base/serialization/register_serialization.h"
 
 #include "base/base_module.h"
 #include "base/serialization/built_in_packers.h"
