@@ -20,6 +20,34 @@ void Maximize(RectTransform& rectangle);
 // From the lower left to the upper right corner, in world units.
 Rect GetWorldRect(const RectTransform& rectangle);
 
+// The M on the component's object, which is added if it is missing. Empty for an empty handle.
+template <class M>
+Handle<M> GetOrAddComponent(Handle<const Component> component) {
+    if (!component)
+        return {};
+    const Handle<M> present = component->Object().GetComponent<M>();
+    return present ? present : component->Object().AddComponent<M>();
+}
+
+// Each sets `found`, also when that leaves it empty, and tells whether there was an M.
+template <class M>
+bool SetupComponent(Handle<const Component> component, Handle<M>& found) {
+    found = component ? component->Object().GetComponent<M>() : nullptr;
+    return static_cast<bool>(found);
+}
+
+// The first on the object or below it, active or not.
+template <class M>
+bool SetupChildComponent(Handle<const SceneObject> object, Handle<M>& found) {
+    found = object ? object->GetComponentInChildren<M>(Inactive::Include) : nullptr;
+    return static_cast<bool>(found);
+}
+
+template <class M>
+bool SetupChildComponent(Handle<const Component> component, Handle<M>& found) {
+    return SetupChildComponent(component ? &component->Object() : nullptr, found);
+}
+
 // At the end of the frame. A rectangle stands for its whole object; null is passed over.
 void Destroy(Handle<SceneElement> element);
 

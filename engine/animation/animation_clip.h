@@ -1,18 +1,10 @@
 #pragma once
 
 #include "engine/animation/clip_track.h"
+#include "engine/animation/wrap_mode.h"
 #include "engine/scene/method_call.h"
 
 namespace Kovalt::inline Engine {
-
-// What a player is to do when its time leaves the clip. Stored files hold these numbers.
-enum class WrapMode {
-    Default = 0,
-    Once = 1,
-    Loop = 2,
-    PingPong = 4,
-    ClampForever = 8,
-};
 
 EnumNameList<WrapMode> EnumNames(WrapMode);
 

@@ -54,6 +54,13 @@ std::string AssetLibrary::StemOf(std::string_view file) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
+std::shared_ptr<const Asset> AssetLibrary::FindAny(std::string_view name) {
+    for (const auto& declaration : declarations)
+        if (declaration->name == name)
+            return Load(*declaration);
+    return nullptr;
+}
+
 void AssetLibrary::LoadAll() {
     for (const auto& declaration : declarations)
         Load(*declaration);

@@ -63,6 +63,9 @@ public:
         return std::static_pointer_cast<const T>(Find(typeid(T), name));
     }
 
+    // The first of that name, whatever its class.
+    std::shared_ptr<const Asset> FindAny(std::string_view name);
+
     // The asset that authored data names. Raises DataError at that place when there is none; gives
     // null for a broken one, which has had its own report.
     template <std::derived_from<Asset> T>
