@@ -44,8 +44,8 @@ const Type* FindType(std::string_view key) {
 const Type& SerializablePacker::ClassOf(const ISerializable& serializable) {
     const Type& type = TypeOf(serializable);
     if (!TypeOf<ISerializable>().IsAssignableFrom(type))
-        throw InvalidOperationError("The class " + type.FullName() +
-                                    " is not registered as serializable");
+        throw UnregisteredClassError("The class " + type.FullName() +
+                                     " is not registered as serializable");
     return type;
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/serialization/text_format.h"
 #include "base/utilities/log.h"
-#include "engine/reflection/type.h"
+#include "engine/reflection/class_registry.h"
 
 #include <fmt/core.h>
 
@@ -32,6 +32,9 @@ void ValuePackerBase::Pack(std::string_view key, ValueRef obj, Writer& writer) c
     }
     try {
         PackAt(obj.address, writer);
+    } catch (const UnregisteredClassError&) {
+        // Going on would save a text that silently lacks the object.
+        throw;
     } catch (...) {
         KDebug::Log::Exception(std::current_exception());
     }

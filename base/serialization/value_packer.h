@@ -16,7 +16,7 @@ public:
 
     virtual bool IsSuitable(std::type_index type) const = 0;
     // Writes one entry, without key and colon when the key is empty. Failures go to Log, and what
-    // was written until then stays.
+    // was written until then stays; only an object of an unregistered class raises.
     virtual void Pack(std::string_view key, ValueRef obj, Writer& writer) const = 0;
     // Reads an entry that is not empty. The result stays null when this raises, and when the
     // target is of another type.

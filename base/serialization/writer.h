@@ -36,7 +36,8 @@ public:
     ~Writer();
 
     // Writes one entry. An empty optional or pointer leaves the key without a value, and a value
-    // that no packer accepts leaves nothing. Failures go to Log.
+    // that no packer accepts leaves nothing. Failures go to Log, but an object of an unregistered
+    // class raises.
     template <class T>
     void Write(std::string_view key, const T& value);
     // For views such as a filter, which change while they are walked.

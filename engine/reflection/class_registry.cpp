@@ -51,7 +51,7 @@ const Type* ClassRegistry::Find(std::string_view fullName) const {
 const Type& ClassRegistry::Get(std::type_index id) const {
     if (const Type* const type = Find(id))
         return *type;
-    throw InvalidOperationError("The class " + NativeName(id) + " is not registered");
+    throw UnregisteredClassError("The class " + NativeName(id) + " is not registered");
 }
 
 } // namespace Kovalt::inline Engine

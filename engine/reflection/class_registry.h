@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/errors.h"
 #include "engine/reflection/type.h"
 
 #include <concepts>
@@ -12,6 +13,11 @@ namespace Kovalt::inline Engine {
 
 template <class T>
 class TypeBuilder;
+
+// A class was used without having been registered: a fault of the program, never of its data.
+struct UnregisteredClassError : InvalidOperationError {
+    using InvalidOperationError::InvalidOperationError;
+};
 
 // A group of classes that is built as one library, with its classes in the order of registration.
 // A nested class always stands before the class that encloses it, though it may derive from that.
@@ -73,7 +79,7 @@ public:
 
     const Type* Find(std::type_index id) const;
     const Type* Find(std::string_view fullName) const;
-    // Raises InvalidOperationError for a class that is not registered.
+    // Raises UnregisteredClassError for a class that is not registered.
     const Type& Get(std::type_index id) const;
 
 private:

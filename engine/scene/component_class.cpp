@@ -14,7 +14,8 @@ const ComponentClass& ClassWithId(std::type_index id) {
     const auto& classes = Global<ComponentClasses>().byId;
     const auto found = classes.find(id);
     if (found == classes.end())
-        throw InvalidOperationError("The component class " + NativeName(id) + " is not registered");
+        throw UnregisteredClassError("The component class " + NativeName(id) +
+                                     " is not registered");
     return found->second;
 }
 

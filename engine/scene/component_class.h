@@ -12,7 +12,7 @@ public:
     static const ComponentClass* Find(std::string_view name);
     // The same for a name in authored data. Raises DataError when there is none.
     static const ComponentClass& Resolve(const DataNode& name);
-    // Raises InvalidOperationError when the component's class is not registered.
+    // Raises UnregisteredClassError when the component's class is not registered.
     static const ComponentClass& Of(const Component& component);
     // Starts the members of `type` with those of its base class.
     static MemberList& Add(const Type& type);

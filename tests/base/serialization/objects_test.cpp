@@ -161,8 +161,7 @@ TEST_F(Objects, AnUnregisteredSubclassIsNeverTakenForItsBase) {
     Basket basket;
     basket.fruits = {std::make_shared<WildBerry>(), NewBerry("tame", 1)};
     EXPECT_THROW(Clone(basket.fruits[0]), InvalidOperationError);
-    EXPECT_THAT(Clone(basket)->fruits, ElementsAre(nullptr, testing::NotNull()));
-    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("WildBerry is not registered")));
+    EXPECT_THROW(Serializator::ToTextData(basket), UnregisteredClassError);
 
     DemoModule().AddClass<WildBerry>("Demo.WildBerry");
     EXPECT_THROW(Clone(basket.fruits[0]), InvalidOperationError);
