@@ -1,28 +1,44 @@
 #include "framework/framework_module.h"
 
 #include "framework/animation/register_content_animation.h"
+#include "framework/app/app.h"
+#include "framework/app/register_app.h"
 #include "framework/behaviours/behaviour.h"
 #include "framework/behaviours/object_tag.h"
 #include "framework/behaviours/register_behaviours.h"
 #include "framework/bodies/contexted_behaviour.h"
 #include "framework/bodies/register_bodies.h"
+#include "framework/integrations/integration.h"
+#include "framework/integrations/register_integrations.h"
 #include "framework/labels/reference_values.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/launch/launch.h"
+#include "framework/sound/music_controller.h"
+#include "framework/sound/register_sound.h"
+#include "framework/storage/property_storage.h"
+#include "framework/storage/register_storage.h"
 
 namespace Kovalt {
 namespace {
 
 // Steps of one order run as they are listed here, and before the game's of that order.
 void RegisterLaunchSteps() {
-    using OnLaunchAttribute::AddStep;
+    using namespace OnLaunchAttribute;
+    AddStep(firstOrder, "Kovalt.PropertyStorage:OnLaunch", PropertyStorage::OnLaunch);
+    AddStep(firstOrder, "Kovalt.Storage:OnLaunch", StorageBase::OnLaunch);
+    AddStep(firstOrder, "Kovalt.Core.App:StartLaunch", Core::App::StartLaunch);
     AddStep(-1000, "Kovalt.UI.ReferenceValues:Initialize", ReferenceValues::Initialize);
+    AddStep(Integration::initializeOrder, "Kovalt.Integrations.Integration:InitializeOnLoad",
+            Integration::InitializeOnLoad);
     AddStep(Behaviour::initializationOrder, "Kovalt.Behaviour:InitializeOnLoad",
             Behaviour::InitializeOnLoad);
     AddStep(-100, "Kovalt.Utilities.ObjectTag:Initialize", ObjectTag::Initialize);
     AddStep(-99, "Kovalt.UI.UIRefresh:OnLaunch", UIRefresh::OnLaunch);
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
+    AddStep(1000, "Kovalt.Audio.MusicController:InitializeOnLoad",
+            MusicController::InitializeOnLoad);
+    AddStep(lastOrder, "Kovalt.Core.App:EndLaunch", Core::App::EndLaunch);
 }
 
 } // namespace
@@ -34,6 +50,10 @@ CodeModule& FrameworkModule() {
 
 void RegisterFramework() {
     RegisterLaunch();
+    RegisterStorage();
+    Core::RegisterApp();
+    RegisterSound();
+    RegisterIntegrations();
     RegisterBehaviours();
     RegisterBodies();
     RegisterContentAnimation();

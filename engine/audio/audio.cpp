@@ -42,11 +42,6 @@ void SetTrack(const std::shared_ptr<const AudioClip>& clip) {
     track = clip;
 }
 
-// Unlike std::clamp, this takes NaN for 0.
-float ToVolume(float value) {
-    return value > 0 ? std::min(value, 1.f) : 0;
-}
-
 } // namespace
 
 void PlayEffect(std::string_view name) {
@@ -65,6 +60,10 @@ void StopTrack() {
 std::string CurrentTrack() {
     const auto& track = Global<State>().track;
     return track ? track->name : "";
+}
+
+float ToVolume(float value) {
+    return value > 0 ? std::min(value, 1.f) : 0;
 }
 
 float EffectVolume() {

@@ -15,6 +15,9 @@ void StopTrack();
 // Empty when there is none.
 std::string CurrentTrack();
 
+// Clamps to 0..1. Unlike std::clamp, it takes NaN for 0.
+float ToVolume(float value);
+
 // Kept within 0..1, and 1 at first. A change also applies to what is already playing.
 float EffectVolume();
 void SetEffectVolume(float volume);

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/console.h"
+#include "engine/core/global.h"
 #include "engine/engine_module.h"
 #include "engine/scene/scene.h"
 
@@ -13,6 +14,10 @@ std::string EngineTest::ShippedPackage() {
 
 EngineTest::EngineTest(const HeadlessOptions& options)
     : platform(HeadlessPlatform::Install(options)) {
+    Boot();
+}
+
+void EngineTest::Boot() {
     Console::SetEcho(false);
     errorWatch = Console::OnEntry().Subscribe([this](const Console::Entry& entry) {
         if (entry.kind == Console::Kind::Error || entry.kind == Console::Kind::Exception)
@@ -27,10 +32,18 @@ EngineTest::~EngineTest() {
         ADD_FAILURE() << "Logged: " << error;
 }
 
+void EngineTest::Restart() {
+    Application::Instance().Shutdown();
+    ResetGlobals();
+    Platform::Use(platform);
+    Boot();
+}
+
 void EngineTest::AddFile(const std::string& path, std::string content) {
     platform->AddPackaged(path, std::move(content));
-    platform->AddPackaged("manifest.txt",
-                          platform->ReadPackaged("manifest.txt").value_or("") + path + '\n');
+    const std::string manifest = platform->ReadPackaged("manifest.txt").value_or("");
+    if (('\n' + manifest).find('\n' + path + '\n') == std::string::npos)
+        platform->AddPackaged("manifest.txt", manifest + path + '\n');
 }
 
 void EngineTest::Start(std::string scene) {

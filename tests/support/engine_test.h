@@ -21,6 +21,9 @@ protected:
     void AddFile(const std::string& path, std::string content);
     // Starts the application on a first scene with this YAML.
     void Start(std::string scene = {});
+    // Quits in good order and forgets all process-wide state, classes that the test has registered
+    // included. The machine stays as it is, with its files and its clock, ready for another Start.
+    virtual void Restart();
     // Runs frames of a constant length, moving the virtual clock along.
     void RunFrames(int count = 1, float delta = 1.f / 60);
 
@@ -37,6 +40,8 @@ protected:
     std::shared_ptr<HeadlessPlatform> platform;
 
 private:
+    void Boot();
+
     std::vector<std::string> errors;
     Subscription errorWatch;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/storage/game_data.h"
+
+// The running game as a whole: its player data, its screen and the events of its life.
+namespace Kovalt::Core::App {
+
+// The module of the player data that counts the launches.
+class Data final : public GameData::Module {
+public:
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    int launchCount = 0;
+};
+
+// How many pixels a notch or a rounded corner takes from each edge of the screen.
+struct ScreenOffsets {
+    std::string ToString() const;
+    bool operator==(const ScreenOffsets&) const = default;
+
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+    float top = 0;
+};
+
+// The player data. Raises NullReferenceError before StartLaunch.
+GameData& GetData();
+
+// Both are known from the end of the launch on.
+ScreenOffsets SafeOffset();
+bool IsTablet();
+
+// The last launch step raises these in this order, the first only on a first launch.
+Event<>& OnFirstLaunch();
+Event<>& OnLaunch();
+// Later also whenever the game regains the focus.
+Event<>& OnFocus();
+// Later also whenever the screen's size or orientation has changed.
+Event<>& OnScreenResize();
+
+Event<>& OnUnfocus();
+// What its handlers change is still saved.
+Event<>& OnQuit();
+
+// The launch steps that read the player data, and that count the launch and raise the events.
+Routine StartLaunch();
+void EndLaunch();
+
+} // namespace Kovalt::Core::App

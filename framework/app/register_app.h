@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::Core {
+
+void RegisterApp();
+
+} // namespace Kovalt::Core

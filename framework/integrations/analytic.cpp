@@ -1,0 +1,44 @@
+#include "framework/integrations/analytic.h"
+
+#include "framework/integrations/analytic_integration.h"
+
+namespace Kovalt::inline Analytics::Analytic {
+namespace {
+
+struct State {
+    std::vector<std::shared_ptr<AnalyticIntegration>> integrations;
+    bool log = true;
+};
+
+template <class... Arguments>
+void Deliver(const Arguments&... arguments) {
+    if (!IsLogging())
+        return;
+    for (const auto& integration : std::vector(Global<State>().integrations))
+        if (integration->active && integration->trackAll)
+            integration->Event(arguments...);
+}
+
+} // namespace
+
+void Event(const std::string& eventName) {
+    Deliver(eventName);
+}
+
+void Event(const std::string& eventName, const std::vector<Segment>& segments) {
+    Deliver(eventName, segments);
+}
+
+bool IsLogging() {
+    return Global<State>().log;
+}
+
+void SetLogging(bool log) {
+    Global<State>().log = log;
+}
+
+void AddIntegration(std::shared_ptr<AnalyticIntegration> integration) {
+    Global<State>().integrations.push_back(std::move(integration));
+}
+
+} // namespace Kovalt::inline Analytics::Analytic

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Integrations {
+
+void RegisterIntegrations();
+
+} // namespace Kovalt::inline Integrations

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Sounds {
+
+void RegisterSound();
+
+} // namespace Kovalt::inline Sounds

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt {
+
+void RegisterStorage();
+
+} // namespace Kovalt
