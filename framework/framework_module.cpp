@@ -11,6 +11,7 @@
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
 #include "framework/labels/reference_values.h"
+#include "framework/labels/register_labels.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/launch/launch.h"
 #include "framework/sound/music_controller.h"
@@ -57,6 +58,7 @@ void RegisterFramework() {
     RegisterBehaviours();
     RegisterBodies();
     RegisterContentAnimation();
+    RegisterLabels();
     RegisterLaunchSteps();
 }
 

@@ -19,6 +19,17 @@ float PowerOfTwo(float exponent) {
 
 } // namespace
 
+std::vector<std::pair<std::string_view, Easing>> EnumNames(Easing) {
+    return {{"Linear", Easing::Linear},         {"InQuad", Easing::InQuad},
+            {"OutQuad", Easing::OutQuad},       {"InOutQuad", Easing::InOutQuad},
+            {"InCubic", Easing::InCubic},       {"OutCubic", Easing::OutCubic},
+            {"InOutCubic", Easing::InOutCubic}, {"InQuart", Easing::InQuart},
+            {"OutQuart", Easing::OutQuart},     {"InOutQuart", Easing::InOutQuart},
+            {"InQuint", Easing::InQuint},       {"OutQuint", Easing::OutQuint},
+            {"InOutQuint", Easing::InOutQuint}, {"InElastic", Easing::InElastic},
+            {"OutElastic", Easing::OutElastic}, {"InOutElastic", Easing::InOutElastic}};
+}
+
 float Evaluate(Easing easing, float t) {
     switch (easing) {
     case Easing::Linear: return Linear(t);

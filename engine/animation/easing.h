@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 // Curves that run from 0 at t = 0 to 1 at t = 1. Only InOutElastic clamps t.
 namespace Kovalt::inline Engine::EasingFunctions {
 
@@ -22,6 +26,8 @@ enum class Easing {
     OutElastic = 14,
     InOutElastic = 15,
 };
+
+std::vector<std::pair<std::string_view, Easing>> EnumNames(Easing);
 
 // A number that names no curve is Linear.
 float Evaluate(Easing easing, float t);

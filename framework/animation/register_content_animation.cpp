@@ -4,6 +4,7 @@
 #include "framework/animation/animation_sampler.h"
 #include "framework/animation/content_animator.h"
 #include "framework/animation/content_animator_autoplay.h"
+#include "framework/animation/content_sound.h"
 #include "framework/framework_module.h"
 
 namespace Kovalt {
@@ -14,6 +15,7 @@ void RegisterContentAnimation() {
     AddComponentClass<ContentAnimatorAutoplay, BaseBehaviour>(module,
                                                               "Kovalt.ContentAnimatorAutoplay");
     AddComponentClass<AnimationSampler, BaseBehaviour>(module, "Kovalt.AnimationSampler");
+    AddComponentClass<ContentSound, BaseBehaviour>(module, "Kovalt.ContentSound");
 }
 
 } // namespace Kovalt
