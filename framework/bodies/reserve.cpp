@@ -4,7 +4,7 @@
 #include "base/utilities/scene_extensions.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
-#include "framework/routines/coroutine_extensions.h"
+#include "framework/routines/global_coroutine.h"
 
 namespace Kovalt {
 namespace {
@@ -131,10 +131,11 @@ void Reserve::Prepare(const ContextedBehaviour& source, int count) {
         pending->count = std::max(pending->count, count);
         return;
     }
+    CoroutineCore& core = GlobalCoroutine::GetCore();
     state.prepareOrder.push_back({&source, count});
     // The routine lasts as long as there are requests.
     if (state.prepareOrder.size() == 1)
-        Run(PrepareLogic());
+        core.Run(PrepareLogic());
 }
 
 void Reserve::Withdraw(ContextedBehaviour& body) {

@@ -54,6 +54,7 @@ public:
     // The pooled instances of a template, oldest first.
     static std::vector<Handle<ContextedBehaviour>> AllByReference(const ContextedBehaviour& source);
     // Brings the pool up to `count` instances of a poolable template, spread over frames.
+    // Raises before the launch has begun, and for a poolable that is no template.
     static void Prepare(const ContextedBehaviour& source, int count);
 
 private:

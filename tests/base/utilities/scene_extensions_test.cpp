@@ -56,5 +56,19 @@ TEST_F(SceneExtensions, ASingleListenerReplacesTheOthers) {
     EXPECT_EQ(sum, 20);
 }
 
+TEST_F(SceneExtensions, LookupsReachHiddenChildrenAndBearEmptyHandles) {
+    Start("R: {SortingGroup: , children: {A: {active: false, RectTransform: }}}");
+    const Handle<Component> onRoot = ObjectAt("R").ComponentAt(0);
+    Handle<RectTransform> found;
+    EXPECT_TRUE(SetupChildComponent(onRoot, found));
+    EXPECT_FALSE(SetupComponent(onRoot, found) || found);
+    EXPECT_FALSE(SetupChildComponent(Handle<Component>(), found));
+
+    found = GetOrAddComponent<RectTransform>(onRoot);
+    EXPECT_EQ(GetOrAddComponent<RectTransform>(onRoot), found);
+    EXPECT_EQ(ObjectAt("R").ComponentCount(), 2u);
+    EXPECT_FALSE(GetOrAddComponent<RectTransform>(nullptr));
+}
+
 } // namespace
 } // namespace Kovalt
