@@ -1,0 +1,18 @@
+#include "game/game_module.h"
+
+#include "game/meta/launcher.h"
+
+namespace KMatchThree {
+
+CodeModule& GameModule() {
+    return ClassRegistry::Instance().Module(
+        {.name = "Game",
+         .order = 10,
+         .uses = {"Framework", "Base", "Engine", "DebugAnalytics", "Adverts"}});
+}
+
+void RegisterGame() {
+    Meta::Launcher::Register();
+}
+
+} // namespace KMatchThree
