@@ -10,12 +10,16 @@
 #include "framework/bodies/register_bodies.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
+#include "framework/jobs/job_system.h"
+#include "framework/jobs/physics_jobs.h"
+#include "framework/jobs/register_jobs.h"
 #include "framework/labels/reference_values.h"
 #include "framework/labels/register_labels.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/launch/launch.h"
 #include "framework/sound/music_controller.h"
 #include "framework/sound/register_sound.h"
+#include "framework/spaces/register_spaces.h"
 #include "framework/storage/property_storage.h"
 #include "framework/storage/register_storage.h"
 
@@ -35,6 +39,9 @@ void RegisterLaunchSteps() {
             Behaviour::InitializeOnLoad);
     AddStep(-100, "Kovalt.Utilities.ObjectTag:Initialize", ObjectTag::Initialize);
     AddStep(-99, "Kovalt.UI.UIRefresh:OnLaunch", UIRefresh::OnLaunch);
+    AddStep(0, "Kovalt.Jobs.JobSystem:Initialize", JobSystem::Initialize);
+    AddStep(0, "Kovalt.Jobs.Physics2DJob:Initialize", Physics2DJob::Initialize);
+    AddStep(0, "Kovalt.Jobs.Physics3DJob:Initialize", Physics3DJob::Initialize);
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
     AddStep(1000, "Kovalt.Audio.MusicController:InitializeOnLoad",
@@ -57,6 +64,8 @@ void RegisterFramework() {
     RegisterIntegrations();
     RegisterBehaviours();
     RegisterBodies();
+    RegisterJobs();
+    RegisterSpaces();
     RegisterContentAnimation();
     RegisterLabels();
     RegisterLaunchSteps();

@@ -71,6 +71,7 @@ void Application::RunFrame(float elapsed) {
     scene.LateUpdate();
     Raise(onLateUpdate);
     scene.FlushDestruction();
+    Raise(onBeforeDraw);
     UIFrame::End();
     MovingRenderer::AdvanceAll();
     Draw();

@@ -31,6 +31,8 @@ public:
     Event<> onFixedStep;
     Event<> onUpdate;
     Event<> onLateUpdate;
+    // The last chance to put things in their places. It comes with drawing off too.
+    Event<> onBeforeDraw;
     // The system may end a game in the background without another word.
     Event<> onBackground;
     Event<> onQuit;

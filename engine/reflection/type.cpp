@@ -33,14 +33,19 @@ bool Type::IsAssignableFrom(const Type& other) const {
            });
 }
 
-std::shared_ptr<void> Type::Construct(std::span<const std::any> arguments) const {
-    if (isAbstract)
-        throw InvalidOperationError("The abstract class " + name + " cannot be created");
-
+const Type::Constructor* Type::FindConstructor(std::span<const std::any> arguments) const {
     const auto typeOf = [](const std::any& argument) { return std::type_index(argument.type()); };
     for (const Constructor& constructor : constructors)
         if (std::ranges::equal(constructor.parameters, arguments, {}, {}, typeOf))
-            return constructor.construct(arguments);
+            return &constructor;
+    return nullptr;
+}
+
+std::shared_ptr<void> Type::Construct(std::span<const std::any> arguments) const {
+    if (isAbstract)
+        throw InvalidOperationError("The abstract class " + name + " cannot be created");
+    if (const Constructor* const constructor = FindConstructor(arguments))
+        return constructor->construct(arguments);
     throw InvalidOperationError("No constructor of " + name + " takes these arguments");
 }
 

@@ -73,6 +73,11 @@ public:
     const Attributes& OwnAttributes() const { return attributes; }
     const std::vector<std::unique_ptr<MemberInfo>>& OwnMembers() const { return members; }
 
+    // Whether Create would find a constructor to call.
+    bool CanCreate(std::span<const std::any> arguments = {}) const {
+        return !isAbstract && FindConstructor(arguments);
+    }
+
     // A new instance, or null when that is not a T. Raises InvalidOperationError when the class is
     // abstract or no registered constructor takes exactly the types of `arguments`.
     template <class T>
@@ -99,6 +104,7 @@ private:
         std::shared_ptr<void> (*construct)(std::span<const std::any>);
     };
 
+    const Constructor* FindConstructor(std::span<const std::any> arguments) const;
     std::shared_ptr<void> Construct(std::span<const std::any> arguments) const;
 
     std::type_index id;

@@ -26,6 +26,14 @@ public:
     virtual bool EqualContent(const ILiveContexted& item) const = 0;
 };
 
+// Something that has a context of its own for others to live in: a space or a board.
+class ILiveContextHolder {
+public:
+    virtual ~ILiveContextHolder() = default;
+
+    virtual std::shared_ptr<LiveContext> GetContext() const = 0;
+};
+
 // A scope of the game, such as a space or a board. It owns its items, in the order they were added,
 // and holds one argument per type; collaborators find each other here.
 class LiveContext : public std::enable_shared_from_this<LiveContext> {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Jobs {
+
+void RegisterJobs();
+
+} // namespace Kovalt::inline Jobs

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Spaces {
+
+void RegisterSpaces();
+
+} // namespace Kovalt::inline Spaces
