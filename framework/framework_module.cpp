@@ -1,5 +1,7 @@
 #include "framework/framework_module.h"
 
+#include "framework/adverts/adverts.h"
+#include "framework/adverts/register_adverts.h"
 #include "framework/animation/register_content_animation.h"
 #include "framework/app/app.h"
 #include "framework/app/register_app.h"
@@ -39,6 +41,7 @@ void RegisterLaunchSteps() {
             Behaviour::InitializeOnLoad);
     AddStep(-100, "Kovalt.Utilities.ObjectTag:Initialize", ObjectTag::Initialize);
     AddStep(-99, "Kovalt.UI.UIRefresh:OnLaunch", UIRefresh::OnLaunch);
+    AddStep(0, "Kovalt.Adverts:Initialize", Adverts::Initialize);
     AddStep(0, "Kovalt.Jobs.JobSystem:Initialize", JobSystem::Initialize);
     AddStep(0, "Kovalt.Jobs.Physics2DJob:Initialize", Physics2DJob::Initialize);
     AddStep(0, "Kovalt.Jobs.Physics3DJob:Initialize", Physics3DJob::Initialize);
@@ -62,6 +65,7 @@ void RegisterFramework() {
     Core::RegisterApp();
     RegisterSound();
     RegisterIntegrations();
+    RegisterAdverts();
     RegisterBehaviours();
     RegisterBodies();
     RegisterJobs();

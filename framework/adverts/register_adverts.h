@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Advertising {
+
+void RegisterAdverts();
+
+} // namespace Kovalt::inline Advertising
