@@ -149,6 +149,8 @@ bool ContentAnimator::IsAdvancing() const {
 }
 
 float ContentAnimator::Delta() const {
+    if (const auto clock = time.lock())
+        return clock->Delta();
     return ignoreTimeScale ? FrameTime::UnscaledDelta() : FrameTime::Delta();
 }
 

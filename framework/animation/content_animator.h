@@ -4,6 +4,7 @@
 #include "engine/animation/wrap_mode.h"
 #include "framework/animation/clip_component.h"
 #include "framework/behaviours/base_behaviour.h"
+#include "framework/spaces/space_time.h"
 
 namespace Kovalt::inline Engine {
 
@@ -15,7 +16,9 @@ namespace Kovalt {
 
 // Plays the named clips of an object, one at a time and without blending. A name that it does not
 // hold changes nothing. While it is switched off, the clip stands still.
-class ContentAnimator final : public BaseBehaviour, public IClipComponent {
+class ContentAnimator final : public BaseBehaviour,
+                              public IClipComponent,
+                              public SpaceTime::ISensitiveComponent {
 public:
     struct Clip {
         std::string name;
@@ -63,6 +66,8 @@ public:
     // Advances the clip by one frame's time.
     void Sample();
     void SendOnAnimate();
+    // Follows that clock, while it exists, in place of engine time.
+    void OnChangeTime(const std::shared_ptr<SpaceTime>& clock) override { time = clock; }
 
     std::vector<Clip> clips;
     // A negative speed counts as 0.
@@ -82,6 +87,7 @@ private:
 
     // Shared with a running Sample, since an event of the clip may replace it.
     std::shared_ptr<State> state;
+    std::weak_ptr<SpaceTime> time;
     std::optional<Handlers> onAnimateHandlersCache;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/scene.h"
+#include "framework/jobs/job_system.h"
 #include "framework/labels/ui_refresh.h"
 
 namespace Kovalt {
@@ -32,6 +33,7 @@ void Behaviour::Register(Behaviour& behaviour, bool initialize) {
     if (behaviour.killed || !BehaviourContext().Add(self, initialize))
         return;
     behaviour.OnRegister();
+    JobSystem::Subscribe<SelfUpdateJob>(self);
     UIRefresh::Add(std::dynamic_pointer_cast<IUIRefresh>(self));
     // One of its hooks may have killed it while it was only half registered.
     if (behaviour.killed)
@@ -40,6 +42,7 @@ void Behaviour::Register(Behaviour& behaviour, bool initialize) {
 
 void Behaviour::Unregister(Behaviour& behaviour) {
     UIRefresh::Remove(dynamic_cast<IUIRefresh*>(&behaviour));
+    JobSystem::Unsubscribe(behaviour);
     BehaviourContext().Remove(behaviour);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/behaviours/base_behaviour.h"
 #include "framework/contexts/live_context.h"
+#include "framework/jobs/self_update.h"
 
 namespace Kovalt {
 
@@ -21,7 +22,7 @@ public:
 
 // A component that code finds by its class and ID, from its waking until it is killed or destroyed.
 // For as long, one that is an IUIRefresh is refreshed and one that is an ISelfUpdate is updated.
-class Behaviour : public BaseBehaviour, public virtual IBehaviour {
+class Behaviour : public BaseBehaviour, public virtual IBehaviour, public virtual IUpdatable {
 public:
     template <class M>
     using Condition = LiveContext::Condition<M>;
@@ -77,6 +78,10 @@ public:
     void SetContext(const std::shared_ptr<LiveContext>& value) final { context = value; }
     bool EqualContent(const ILiveContexted& item) const final { return &item == this; }
     virtual bool IsVisible() const { return IsActiveAndEnabled(); }
+
+    bool IsReadyForUpdate() const final { return IsActiveAndEnabled(); }
+    void SetReadyForUpdate(bool ready) final { SetEnabled(ready); }
+    void MakeUnupdated() final { SetUpdateID(-1); }
 
     // Comes with the waking, which in the first scene is before the launch. With registerOnLaunch
     // it comes in the launch step instead, or once more if the object has woken by then.

@@ -1,5 +1,6 @@
 #include "base/serialization/serializator.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/app/frame_time.h"
 #include "engine/scene/component_class.h"
 #include "framework/animation/animation_sampler.h"
 #include "framework/animation/content_animator.h"
@@ -142,6 +143,17 @@ TEST_F(ContentAnimatorTest, PlayingPosesInTheNextFrameAndRewindingAtOnce) {
     animator->RewindEnd("Back");
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Trace(1) + witness->notes, "end");
+}
+
+TEST_F(ContentAnimatorTest, ItRunsOnScaledUnscaledOrSpaceTime) {
+    FrameTime::SetScale(.5f);
+    animator->Play("Spin");
+    EXPECT_EQ(Trace(2), "0.5 1 ...");
+    animator->ignoreTimeScale = true;
+    EXPECT_EQ(Trace(1), "2 ...");
+    const auto stoppedClock = std::make_shared<SpaceTime>();
+    animator->OnChangeTime(stoppedClock);
+    EXPECT_EQ(Trace(1), "2 ...");
 }
 
 TEST_F(ContentAnimatorTest, AClipThatAFinalEventStartsIsKept) {

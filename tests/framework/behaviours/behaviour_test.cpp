@@ -19,7 +19,7 @@ struct Diary {
     std::string text;
 };
 
-struct Probe : UIBehaviour, IUIRefresh {
+struct Probe : UIBehaviour, IUIRefresh, ISelfUpdate {
     void Note(const char* what) const { Global<Diary>().text += what + contextTag.ID + ' '; }
     void OnRegister() override { Note("register"); }
     void Initialize() override {
@@ -30,6 +30,9 @@ struct Probe : UIBehaviour, IUIRefresh {
     void OnKill() override { Note("kill"); }
     bool IsVisible() const override { return Behaviour::IsVisible(); }
     void Refresh() override { Note("refresh"); }
+    void UpdateFrame(Updater&) override { ++updates; }
+
+    int updates = 0;
 };
 
 class BehaviourTest : public FrameworkTest {
@@ -72,6 +75,22 @@ TEST_F(BehaviourTest, ABehaviourLeavesOnceWhetherKilledOrDestroyed) {
     EXPECT_EQ(ObjectAt("A").ComponentCount(), 0u);
     EXPECT_THAT(Behaviour::GetAll<Probe>(), ElementsAre(&ComponentAt<Probe>("C")));
     EXPECT_EQ(UIRefresh::Count(), 1u);
+}
+
+TEST_F(BehaviourTest, ASelfUpdatingBehaviourGetsOneUpdateAFrameWhileItIsEnabled) {
+    Launch("A: {Probe: {}}");
+    RunFrames();
+    Probe& probe = ComponentAt<Probe>("A");
+    probe.updates = 0;
+    RunFrames(3);
+    probe.SetReadyForUpdate(false);
+    RunFrames(2);
+    EXPECT_EQ(probe.updates, 3);
+
+    const std::weak_ptr<SceneElement> memory = probe.weak_from_this();
+    probe.Kill();
+    RunFrames();
+    EXPECT_TRUE(memory.expired());
 }
 
 TEST_F(BehaviourTest, ACachedComponentIsLookedUpAgainOnceItIsDestroyed) {
