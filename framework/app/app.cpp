@@ -7,6 +7,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
 #include "framework/app/app_behaviour.h"
+#include "framework/debug/debug_panel.h"
 #include "framework/routines/coroutine_extensions.h"
 #include "framework/storage/text_keys.h"
 
@@ -45,6 +46,11 @@ void AnnounceScreen(const ScreenInfo& screen) {
     const Vector2 near = screen.safeArea.Min();
     const Vector2 far = Vector2(screen.width, screen.height) - screen.safeArea.Max();
     Global<State>().safeOffset = {.left = near.x, .right = far.x, .bottom = near.y, .top = far.y};
+
+    const bool isPortrait = screen.orientation == ScreenOrientation::Portrait;
+    DebugPanel::Log("Safe Area Offset", "UI", SafeOffset().ToString());
+    DebugPanel::Log("Orientation", "UI", isPortrait ? "Portrait" : "Landscape");
+    DebugPanel::Log("Resolution", "UI", fmt::format("{}x{}", screen.width, screen.height));
 
     // One faulty handler must not end the watch for the rest of the run.
     Console::Guard([] { OnScreenResize().Raise(); });

@@ -1,6 +1,8 @@
 #include "framework/storage/reporter.h"
 
+#include "engine/core/console.h"
 #include "engine/core/global.h"
+#include "framework/debug/debug_panel.h"
 #include "framework/storage/data_file.h"
 
 #include <map>
@@ -16,6 +18,7 @@ struct Subjects {
 
 void Add(const std::string& title, std::weak_ptr<const ISerializable> subject) {
     Global<Subjects>().byTitle[title] = std::move(subject);
+    DebugPanel::Log(title, "Reports", [title] { Console::Log(GetReport(title)); });
 }
 
 std::string GetReport(const std::string& title) {

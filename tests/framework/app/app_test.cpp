@@ -1,4 +1,5 @@
 #include "framework/app/app.h"
+#include "framework/debug/debug_panel.h"
 #include "framework/storage/crypt_key.h"
 #include "framework/storage/text_keys.h"
 #include "tests/support/framework_test.h"
@@ -85,6 +86,7 @@ TEST_F(AppTest, WatchesTheScreenPastAFailingHandler) {
     EXPECT_THAT(TakeEvents(), ElementsAre("resize"));
     EXPECT_EQ(App::SafeOffset(),
               (App::ScreenOffsets{.left = 10, .right = 30, .bottom = 20, .top = 40}));
+    EXPECT_EQ(DebugPanel::GetEntry("Resolution", "UI")->message->Text(), "1600x900");
 
     Restart();
     Launch();
