@@ -19,6 +19,8 @@
 #include "framework/labels/register_labels.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/launch/launch.h"
+#include "framework/pages/page.h"
+#include "framework/pages/register_pages.h"
 #include "framework/sound/music_controller.h"
 #include "framework/sound/register_sound.h"
 #include "framework/spaces/register_spaces.h"
@@ -40,6 +42,7 @@ void RegisterLaunchSteps() {
     AddStep(Behaviour::initializationOrder, "Kovalt.Behaviour:InitializeOnLoad",
             Behaviour::InitializeOnLoad);
     AddStep(-100, "Kovalt.Utilities.ObjectTag:Initialize", ObjectTag::Initialize);
+    AddStep(-99, "Kovalt.UI.Page:OnLaunch", Page::OnLaunch);
     AddStep(-99, "Kovalt.UI.UIRefresh:OnLaunch", UIRefresh::OnLaunch);
     AddStep(0, "Kovalt.Adverts:Initialize", Adverts::Initialize);
     AddStep(0, "Kovalt.Jobs.JobSystem:Initialize", JobSystem::Initialize);
@@ -72,6 +75,7 @@ void RegisterFramework() {
     RegisterSpaces();
     RegisterContentAnimation();
     RegisterLabels();
+    RegisterPages();
     RegisterLaunchSteps();
 }
 

@@ -82,6 +82,15 @@ Sequence<const Type*> FindInheritorTypes(bool exclude, bool wholeApplication) {
     return FindInheritorTypes(TypeOf<T>(), exclude, wholeApplication);
 }
 
+// The first class that is a T and has that name without its namespace, or null.
+template <class T>
+const Type* FindInheritorType(std::string_view name) {
+    for (const Type* type : FindInheritorTypes<T>(false, true))
+        if (type->Name() == name)
+            return type;
+    return nullptr;
+}
+
 inline bool IsInstanceReadyType(const Type* type) {
     return type && !type->IsAbstract();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "framework/labels/reference_values.h"
 #include "framework/labels/ui_refresh.h"
+#include "framework/pages/page.h"
 #include "framework/storage/game_settings.h"
 #include "framework/storage/text_keys.h"
 
@@ -29,9 +30,11 @@ Routine Launcher::PreLoad() {
 }
 
 Routine Launcher::PostLoad() {
+    co_yield Page::WaitAnimation();
+    if (const auto page = Page::GetDefault())
+        page->Show();
     Global<LaunchProgress>().isLaunched = true;
     UIRefresh::Invoke();
-    co_return;
 }
 
 } // namespace KMatchThree::Meta

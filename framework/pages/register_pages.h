@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline UI {
+
+void RegisterPages();
+
+} // namespace Kovalt::inline UI
