@@ -10,6 +10,8 @@
 #include "framework/behaviours/register_behaviours.h"
 #include "framework/bodies/contexted_behaviour.h"
 #include "framework/bodies/register_bodies.h"
+#include "framework/cameras/register_cameras.h"
+#include "framework/cameras/set_ui_camera.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
 #include "framework/jobs/job_system.h"
@@ -42,6 +44,7 @@ void RegisterLaunchSteps() {
     AddStep(Behaviour::initializationOrder, "Kovalt.Behaviour:InitializeOnLoad",
             Behaviour::InitializeOnLoad);
     AddStep(-100, "Kovalt.Utilities.ObjectTag:Initialize", ObjectTag::Initialize);
+    AddStep(-99, "Kovalt.UI.SetUICamera:OnLaunch", SetUICamera::OnLaunch);
     AddStep(-99, "Kovalt.UI.Page:OnLaunch", Page::OnLaunch);
     AddStep(-99, "Kovalt.UI.UIRefresh:OnLaunch", UIRefresh::OnLaunch);
     AddStep(0, "Kovalt.Adverts:Initialize", Adverts::Initialize);
@@ -73,6 +76,7 @@ void RegisterFramework() {
     RegisterBodies();
     RegisterJobs();
     RegisterSpaces();
+    RegisterCameras();
     RegisterContentAnimation();
     RegisterLabels();
     RegisterPages();

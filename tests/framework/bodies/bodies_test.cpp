@@ -37,6 +37,7 @@ protected:
         AddComponentClass<Plain, ContextedBehaviour>(FrameworkModule(), "Test.Plain");
         AddComponentClass<Pooled, Plain>(FrameworkModule(), "Test.Pooled");
         AddFile("bodies/Test.yaml", R"(
+Eye: {Camera: {}} # Ends the search of the launch.
 Bare: {active: false}
 Stone: {Plain: {}}
 Pear: {Pooled: {}}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Spaces {
+
+void RegisterCameras();
+
+} // namespace Kovalt::inline Spaces
