@@ -12,6 +12,7 @@
 #include "framework/bodies/register_bodies.h"
 #include "framework/cameras/register_cameras.h"
 #include "framework/cameras/set_ui_camera.h"
+#include "framework/debug/register_debug.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
 #include "framework/jobs/job_system.h"
@@ -80,6 +81,7 @@ void RegisterFramework() {
     RegisterContentAnimation();
     RegisterLabels();
     RegisterPages();
+    RegisterDebug();
     RegisterLaunchSteps();
 }
 

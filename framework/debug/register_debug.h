@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline DebugTools {
+
+void RegisterDebug();
+
+} // namespace Kovalt::inline DebugTools
