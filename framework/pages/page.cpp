@@ -1,6 +1,7 @@
 #include "framework/pages/page.h"
 
 #include "engine/core/console.h"
+#include "framework/debug/debug_panel.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/pages/history.h"
 #include "framework/pages/page_extensions.h"
@@ -40,6 +41,8 @@ PageState& State() {
 Routine ServingQueue() {
     PageState& state = State();
     while (true) {
+        DebugPanel::Log("Is Animating", "UI", Page::IsAnimating());
+        DebugPanel::Log("Current Page ID", "UI", state.current ? &state.current->ID() : nullptr);
         if (!Page::IsAnimating() && !state.showQueue.empty()) {
             const ShowRequest request = std::move(state.showQueue.front());
             state.showQueue.pop_front();

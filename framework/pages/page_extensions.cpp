@@ -5,6 +5,7 @@
 #include "framework/pages/page.h"
 #include "framework/sound/sound_base.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/spaces/space.h"
 
 namespace Kovalt::inline UI {
 namespace {
@@ -49,6 +50,24 @@ void MusicPageExtension::Serialize(Writer& writer) const {
 void MusicPageExtension::Deserialize(const Reader& reader) {
     reader.Read("clip", clip);
     reader.Read("volume", volume);
+}
+
+void SpacePausePageExtension::OnShow() {
+    if (!type)
+        type = Utils::FindInheritorType<Space>(spaceType);
+    if (const auto space = type ? Space::Find(*type) : nullptr)
+        pause ? space->Pause() : space->Unpause();
+}
+
+void SpacePausePageExtension::Serialize(Writer& writer) const {
+    writer.Write("spaceType", spaceType);
+    writer.Write("pause", pause);
+}
+
+void SpacePausePageExtension::Deserialize(const Reader& reader) {
+    reader.Read("spaceType", spaceType);
+    reader.Read("pause", pause);
+    type = nullptr;
 }
 
 } // namespace Kovalt::inline UI

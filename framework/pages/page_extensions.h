@@ -49,4 +49,19 @@ public:
     float volume = 1;
 };
 
+// Pauses the first space of a class, or lets it go on.
+class SpacePausePageExtension final : public PageExtension {
+public:
+    void OnShow() override;
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    // The class's name without its namespace.
+    std::string spaceType;
+    bool pause = false;
+
+private:
+    const Type* type = nullptr;
+};
+
 } // namespace Kovalt::inline UI

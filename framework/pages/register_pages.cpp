@@ -18,6 +18,8 @@ void RegisterPages() {
     module.AddClass<PageTag, PageExtension>("Kovalt.UI.PageTag").Mark(SerializeShort());
     module.AddClass<MusicPageExtension, PageExtension>("Kovalt.UI.MusicPageExtension")
         .Mark(SerializeShort());
+    module.AddClass<SpacePausePageExtension, PageExtension>("Kovalt.UI.SpacePausePageExtension")
+        .Mark(SerializeShort());
     AddComponentClass<UIPanel, Behaviour>(module, "Kovalt.UIPanel");
     AddComponentClass<ShowPageButton, Behaviour>(module, "Kovalt.UI.ShowPageButton");
     AddComponentClass<UIManager, Behaviour>(module, "Kovalt.UI.UIManager");
