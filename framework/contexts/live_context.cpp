@@ -52,9 +52,11 @@ std::shared_ptr<LiveContext> LiveContext::CreateEmpty(std::string name) {
 void LiveContext::Destroy() {
     const auto self = shared_from_this();
     std::erase(Global<ContextList>().contexts, self);
-    // One item that fails to die must not keep the others alive.
+    // One item that fails to die must not keep the others alive. One that has left meanwhile is
+    // spared: it may be a pooled body that someone else has taken since.
     for (const Item& item : std::vector(all))
-        Console::Guard([&] { item->Kill(); });
+        if (Contains(*item))
+            Console::Guard([&] { item->Kill(); });
     const auto forgotten = std::exchange(arguments, {});
     onAdd.Clear();
     onRemove.Clear();
