@@ -48,7 +48,8 @@ void Publish(std::string_view name, std::string_view group, const DebugValue& va
 
 // Publishes a text, an action (anything that can be called without arguments), a shared_ptr to a
 // DebugVariable or a const Console::Entry, or any other value. A pointer or an optional stands for
-// what it refers to. Raises ArgumentError for an empty name; an empty group is the untitled one.
+// what it refers to; other values are copied, and so must not be views. Raises ArgumentError for an
+// empty name; an empty group is the untitled one.
 template <class T>
 void Log(std::string_view name, std::string_view group, const T& value) {
     constexpr bool isShared = std::same_as<T, std::shared_ptr<DebugVariable>> ||

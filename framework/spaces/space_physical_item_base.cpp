@@ -2,8 +2,6 @@
 
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "framework/bodies/asset_manager.h"
 #include "framework/spaces/space.h"
 
@@ -48,11 +46,11 @@ void SpacePhysicalItemBase::ApplyTransform(SceneObject& object) {
 }
 
 Handle<Collider> SpacePhysicalItemBase::Collider2D() const {
-    return body ? body->Object().GetComponent<Collider>() : nullptr;
+    return body ? body->GetCollider() : nullptr;
 }
 
 Handle<RigidBody> SpacePhysicalItemBase::Rigidbody2D() const {
-    return body ? body->Object().GetComponent<RigidBody>() : nullptr;
+    return body ? body->GetRigidBody() : nullptr;
 }
 
 void SpacePhysicalItemBase::SetSize(float value) {
