@@ -139,7 +139,8 @@ private:
         const auto place = std::ranges::find(subscribers, subscriber, &std::shared_ptr<T>::get);
         if (place == subscribers.end())
             return;
-        const std::shared_ptr<T> removed = *place;
+        const std::shared_ptr<T> removed = std::move(*place);
+        subscribers.erase(place);
         std::erase(subscribers, removed);
         OnUnsubscribe(removed);
     }

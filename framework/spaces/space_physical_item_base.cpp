@@ -27,7 +27,7 @@ void SpacePhysicalItemBase::SetBody(const Handle<SpaceObject>& value) {
 
 Handle<SpaceObject> SpacePhysicalItemBase::EmitBody() {
     SceneObject& root = *RequireSpace()->Root();
-    const Handle<SpaceObject> emitted = AssetManager::Emit<SpaceObject>(BodyName(), Context());
+    Handle<SpaceObject> emitted = AssetManager::Emit<SpaceObject>(BodyName(), Context());
     if (!emitted)
         return nullptr;
     emitted->Object().SetParent(&root, Keep::World);
@@ -110,7 +110,8 @@ void SpacePhysicalItemBase::Serialize(Writer& writer) const {
 void SpacePhysicalItemBase::Deserialize(const Reader& reader) {
     GameEntity::Deserialize(reader);
     SetBodyName(reader.Read<std::string>("body"));
-    SetSize(reader.Read<std::optional<float>>("size").value_or(1));
+    float stored = 0;
+    SetSize(reader.Read("size", stored) ? stored : 1);
 }
 
 } // namespace Kovalt::inline Spaces
