@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 . tools/setup.sh
 
 install_missing_packages
+unpack_missing_packages
 
 say "Checking the formatting (tools/format.sh mends it)"
 tools/format.sh --check

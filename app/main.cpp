@@ -6,6 +6,7 @@
 #include "engine/engine_module.h"
 #include "engine/image/image.h"
 #include "engine/platform/sdl_platform.h"
+#include "framework/adverts/sample_ad_service.h"
 #include "framework/framework_module.h"
 #include "game/game_module.h"
 
@@ -22,6 +23,7 @@ void OpenWindow() {
                                                       .companyName = "Kovalt",
                                                       .version = JAMJAR_VERSION,
                                                       .identifier = "com.kovalt.jamjartrail"});
+    platform->SetAds(std::make_shared<SampleAdService>());
     Platform::Use(platform);
     Console::Guard([&] { platform->SetIcon(Image::Decode(AssetLibrary::ReadFile("icon.png"))); });
 }

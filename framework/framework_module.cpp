@@ -13,6 +13,8 @@
 #include "framework/cameras/register_cameras.h"
 #include "framework/cameras/set_ui_camera.h"
 #include "framework/debug/register_debug.h"
+#include "framework/device/register_device.h"
+#include "framework/device/vibrator.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
 #include "framework/jobs/job_system.h"
@@ -54,6 +56,7 @@ void RegisterLaunchSteps() {
     AddStep(0, "Kovalt.Jobs.Physics3DJob:Initialize", Physics3DJob::Initialize);
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
+    AddStep(1000, "Kovalt.Vibrator:Start", Vibrator::Start);
     AddStep(1000, "Kovalt.Audio.MusicController:InitializeOnLoad",
             MusicController::InitializeOnLoad);
     AddStep(lastOrder, "Kovalt.Core.App:EndLaunch", Core::App::EndLaunch);
@@ -73,6 +76,7 @@ void RegisterFramework() {
     RegisterSound();
     RegisterIntegrations();
     RegisterAdverts();
+    RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
     RegisterJobs();

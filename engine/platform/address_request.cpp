@@ -2,6 +2,8 @@
 
 #include "engine/platform/file_system.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -50,6 +52,19 @@ std::string SchemeOf(std::string_view address) {
             letter += 'a' - 'A';
     }
     return scheme;
+}
+
+std::string EscapeForAddress(std::string_view text) {
+    constexpr std::string_view unreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char byte : text) {
+        if (unreserved.find(byte) != std::string_view::npos)
+            escaped += byte;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return escaped;
 }
 
 AddressRequest RequestFile(FileSystem& files, std::string_view address) {

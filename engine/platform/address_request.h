@@ -32,6 +32,9 @@ struct AddressRequest {
 // What stands before the first colon, in lower case. Empty without a colon.
 std::string SchemeOf(std::string_view address);
 
+// Percent-encodes a text, so that it can be one value in an address.
+std::string EscapeForAddress(std::string_view text);
+
 // Fetches "file:///path", in which "%20" stands for a space and so on. It is done on return.
 AddressRequest RequestFile(FileSystem& files, std::string_view address);
 

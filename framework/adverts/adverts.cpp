@@ -1,12 +1,12 @@
 #include "framework/adverts/adverts.h"
 
 #include "base/utilities/delayed_access.h"
-#include "base/utilities/extensions_other.h"
 #include "base/utilities/random_extensions.h"
 #include "engine/core/console.h"
 #include "engine/platform/platform.h"
 #include "framework/adverts/ad_integration.h"
 #include "framework/adverts/adverts_settings.h"
+#include "framework/debug/debug_panel.h"
 #include "framework/integrations/analytic.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/routines/coroutine_extensions.h"
@@ -16,6 +16,7 @@
 namespace Kovalt::inline Advertising::Adverts {
 namespace {
 
+constexpr std::string_view debugGroup = "Ads";
 constexpr float maintenancePeriod = 10;
 constexpr float watchPeriod = 1;
 
@@ -93,6 +94,16 @@ void Maintain() {
     Preload(AdType::Rewarded);
 }
 
+void DisplayStates() {
+    if (!DebugPanel::IsActive())
+        return;
+    for (const AdType type : {AdType::Interstitial, AdType::Rewarded})
+        for (const auto& integration : Integrations(type))
+            if (const std::string state = integration->LogState(type); !state.empty())
+                DebugPanel::Log(fmt::format("{0} {1}", integration->GetName(), NameOf(type)),
+                                debugGroup, state);
+}
+
 } // namespace
 
 bool IsReady(AdType type) {
@@ -117,6 +128,8 @@ void ShowAds(Reward reward, Progress callback, bool force) {
     if (!integration || (type == AdType::Interstitial && !force && !IsAllowed(type)))
         return report(Callback::None);
 
+    DebugPanel::Log("Ad Request", debugGroup,
+                    fmt::format("{0}: {1}", integration->GetName(), NameOf(type)));
     Run(Showing(integration, type, std::move(reward), std::move(report)));
 }
 
@@ -169,6 +182,10 @@ void AddIntegration(std::shared_ptr<AdIntegration> integration) {
 }
 
 void Initialize() {
+    DebugPanel::Log("Show Regular", debugGroup, [] { ShowAds({}, {}, true); });
+    DebugPanel::Log("Show Rewarded", debugGroup,
+                    [] { ShowAds([] { Console::Log("REWARD!"); }, {}, true); });
+
     Run(Every(maintenancePeriod, Maintain));
     Run(Every(watchPeriod, [wasReady = false]() mutable {
         if (IsReady(AdType::Rewarded) != wasReady) {
@@ -176,6 +193,8 @@ void Initialize() {
             UIRefresh::Invoke();
         }
     }));
+    if (Platform::Current().Info().isDevelopmentBuild)
+        Run(Every(watchPeriod, DisplayStates));
 }
 
 } // namespace Kovalt::inline Advertising::Adverts

@@ -1,7 +1,9 @@
 #include "framework/adverts/register_adverts.h"
 
+#include "engine/scene/component_class.h"
 #include "framework/adverts/ad_network_integration.h"
 #include "framework/adverts/adverts_settings.h"
+#include "framework/adverts/sample_advert.h"
 #include "framework/framework_module.h"
 
 namespace Kovalt::inline Advertising {
@@ -12,6 +14,7 @@ void RegisterAdverts() {
     module.AddClass<AdKey, ISerializable>("Kovalt.Advertising.AdKey");
     module.AddClass<AdIntegration, Integration>("Kovalt.Advertising.AdIntegration");
     module.AddClass<AdvertsSettings, SettingsModule>("Kovalt.Advertising.AdvertsSettings");
+    AddComponentClass<SampleAdvert, Component>(module, "Kovalt.Advertising.SampleAdvert");
 
     // This module does not use the base library directly, so its classes cannot have short names.
     CodeModule& bridge =

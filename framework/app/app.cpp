@@ -9,6 +9,7 @@
 #include "framework/app/app_behaviour.h"
 #include "framework/debug/debug_panel.h"
 #include "framework/routines/coroutine_extensions.h"
+#include "framework/storage/project_settings.h"
 #include "framework/storage/text_keys.h"
 
 #include <fmt/core.h>
@@ -95,6 +96,19 @@ ScreenOffsets SafeOffset() {
 
 bool IsTablet() {
     return Global<State>().isTablet;
+}
+
+void OpenHelpPopup() {
+    const std::string& address = PropertyStorage::Load<ProjectSettings>().supportEmail;
+    if (address.empty())
+        return;
+    Platform& platform = Platform::Current();
+    const ApplicationInfo& info = platform.Info();
+    const std::string body = fmt::format("Bundle ID: {}\nVersion: {}\nPlatform: {}",
+                                         info.identifier, info.version, info.platformName);
+    platform.OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address,
+                                     EscapeForAddress(info.productName + " Support"),
+                                     EscapeForAddress(body)));
 }
 
 Event<>& OnFirstLaunch() {

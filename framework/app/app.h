@@ -33,6 +33,9 @@ GameData& GetData();
 ScreenOffsets SafeOffset();
 bool IsTablet();
 
+// Opens a mail to the support address of the project's settings, if there is one.
+void OpenHelpPopup();
+
 // The last launch step raises these in this order, the first only on a first launch.
 Event<>& OnFirstLaunch();
 Event<>& OnLaunch();

@@ -1,6 +1,6 @@
 #include "engine/core/console.h"
 #include "framework/framework_module.h"
-#include "framework/integrations/analytic_integration.h"
+#include "framework/integrations/debug_analytics_integration.h"
 #include "tests/support/framework_test.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +8,10 @@
 namespace Kovalt {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 struct Recorder : AnalyticIntegration {
     std::string GetName() const override { return "Recorder"; }
@@ -63,6 +66,48 @@ TEST_F(IntegrationTest, EventsReachTheActiveIntegrationsThatTrackAll) {
     Analytic::Event("Unheard");
     EXPECT_THAT(recorders.at(0)->events, ElementsAre("Start", "Buy"));
     EXPECT_THAT(recorders.at(1)->events, ElementsAre());
+}
+
+class DebugAnalyticsTest : public FrameworkTest {
+protected:
+    explicit DebugAnalyticsTest(bool isEditor = false)
+        : FrameworkTest({.info = {.isEditor = isEditor}}) {
+        AddData("Integrations", "{items: {{type: Kovalt.Analytics.DebugAnalyticsIntegration}}}");
+        Launch();
+    }
+
+    static std::string Saved() {
+        return TextData::LoadText("DebugAnalytics.ks", TextCatalog::Persistent);
+    }
+};
+
+TEST_F(DebugAnalyticsTest, RecordsNothingOnADevice) {
+    Analytic::Event("Start");
+    Restart();
+    EXPECT_EQ(Saved(), "");
+}
+
+struct EditorAnalyticsTest : DebugAnalyticsTest {
+    EditorAnalyticsTest() : DebugAnalyticsTest(true) {}
+};
+
+TEST_F(EditorAnalyticsTest, AreWrittenOnceASecondAndKeptAcrossRuns) {
+    Analytic::Event("Buy", {Segment::New("item", "jar"), Segment::New("item", "lid")});
+    RunFrames();
+    Analytic::Event("Win");
+    RunFrames(30);
+    EXPECT_THAT(Saved(), AllOf(HasSubstr("Buy"), Not(HasSubstr("Win"))));
+    RunFrames(31);
+    EXPECT_THAT(Saved(), HasSubstr("Win"));
+    Analytic::Event("Quit");
+
+    Restart();
+    Launch();
+    const auto& events = Integration::Get<DebugAnalyticsIntegration>()->Events().events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_THAT(events[0]->dict, ElementsAre(testing::Pair("item", "lid"),
+                                             testing::Pair("time", testing::StartsWith("1."))));
+    EXPECT_EQ(events[2]->name, "Quit");
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt {
+
+void RegisterDevice();
+
+} // namespace Kovalt
