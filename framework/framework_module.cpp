@@ -15,6 +15,7 @@
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
+#include "framework/integrations/analytic.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
 #include "framework/jobs/job_system.h"
@@ -54,6 +55,7 @@ void RegisterLaunchSteps() {
     AddStep(0, "Kovalt.Jobs.JobSystem:Initialize", JobSystem::Initialize);
     AddStep(0, "Kovalt.Jobs.Physics2DJob:Initialize", Physics2DJob::Initialize);
     AddStep(0, "Kovalt.Jobs.Physics3DJob:Initialize", Physics3DJob::Initialize);
+    AddStep(0, "Kovalt.Analytics.Analytic:Initialize", Analytic::Initialize);
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
     AddStep(1000, "Kovalt.Vibrator:Start", Vibrator::Start);
@@ -75,7 +77,6 @@ void RegisterFramework() {
     Core::RegisterApp();
     RegisterSound();
     RegisterIntegrations();
-    RegisterAdverts();
     RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
@@ -85,6 +86,7 @@ void RegisterFramework() {
     RegisterContentAnimation();
     RegisterLabels();
     RegisterPages();
+    RegisterAdverts();
     RegisterDebug();
     RegisterLaunchSteps();
 }

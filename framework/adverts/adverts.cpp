@@ -9,6 +9,7 @@
 #include "framework/debug/debug_panel.h"
 #include "framework/integrations/analytic.h"
 #include "framework/labels/ui_refresh.h"
+#include "framework/pages/page.h"
 #include "framework/routines/coroutine_extensions.h"
 
 #include <map>
@@ -69,6 +70,8 @@ Reward AtMostOnce(Reward reward) {
 
 Routine Showing(std::shared_ptr<AdIntegration> integration, AdType type, Reward reward,
                 Progress report) {
+    while (Page::IsAnimating())
+        co_yield NextStep;
     if (!integration->IsReady(type)) {
         report(Callback::None);
         co_return;

@@ -1,6 +1,7 @@
 #include "framework/integrations/analytic.h"
 
 #include "framework/integrations/analytic_integration.h"
+#include "framework/pages/page.h"
 
 namespace Kovalt::inline Analytics::Analytic {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<AnalyticIntegration>> integrations;
     bool log = true;
+    Subscription pageWatch;
 };
 
 template <class... Arguments>
@@ -35,6 +37,11 @@ bool IsLogging() {
 
 void SetLogging(bool log) {
     Global<State>().log = log;
+}
+
+void Initialize() {
+    Global<State>().pageWatch =
+        Page::OnShow().Subscribe([](const Page& page) { Event("PageView_" + page.ID()); });
 }
 
 void AddIntegration(std::shared_ptr<AnalyticIntegration> integration) {

@@ -30,6 +30,9 @@ void Event(const std::string& eventName, const std::vector<Segment>& segments);
 bool IsLogging();
 void SetLogging(bool log);
 
+// The launch step. From then on every page that is shown is an event.
+void Initialize();
+
 // Integrations call this as they initialize, and get each event in that order.
 void AddIntegration(std::shared_ptr<AnalyticIntegration> integration);
 

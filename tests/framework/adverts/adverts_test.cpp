@@ -3,6 +3,7 @@
 #include "framework/adverts/ad_network_integration.h"
 #include "framework/adverts/adverts_settings.h"
 #include "framework/labels/ui_refresh.h"
+#include "framework/pages/page.h"
 #include "tests/support/framework_test.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,28 @@ TEST_F(AdvertsTest, PaysOnceDespiteAFaultySupplierAndAFaultyCallback) {
     Adverts::ShowAds(Pay("coins"), [](Callback) { throw Error("Faulty callback"); });
     EXPECT_THAT(TakeStory(), ElementsAre("coins"));
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(AdvertsTest, AShowWaitsForThePagesAndIsCalledOffIfItsAdvertHasGoneByThen) {
+    LaunchWithAdvertsReady();
+    {
+        const auto animation = Page::NewActiveAnimation();
+        Adverts::ShowAds({}, Tell());
+        Adverts::ShowAds(Pay("coins"), Tell());
+        RunFrames(3);
+        EXPECT_THAT(TakeStory(), IsEmpty());
+        service.SetReady("break", false);
+    }
+    RunFrames();
+    EXPECT_THAT(TakeStory(), ElementsAre("None", "Start"));
+}
+
+TEST_F(AdvertsTest, APageWithTheExtensionAsksForAnInterstitial) {
+    AddData("Pages", R"({items: {{type: Page, ID: Title}, {type: Page, ID: Map,
+        extensions: {{type: Kovalt.Advertising.InterstitialAdsPageExtension}}}}})");
+    LaunchWithAdvertsReady();
+    Page::Get("Map")->Show();
+    EXPECT_THAT(service.shown, ElementsAre("break"));
 }
 
 TEST_F(AdvertsTest, TheSavedSettingsDecideWhatIsOfferedButHoldBackOnlyUnforcedInterstitials) {

@@ -93,5 +93,18 @@ TEST_F(AppTest, WatchesTheScreenPastAFailingHandler) {
     EXPECT_TRUE(App::IsTablet());
 }
 
+TEST_F(AppTest, HelpOpensAMailToTheSupportIfThereIsAny) {
+    Launch();
+    App::OpenHelpPopup();
+    Restart();
+    AddData("ProjectSettings", "{supportEmail: help@example.com}");
+    Launch();
+    App::OpenHelpPopup();
+    EXPECT_THAT(
+        platform->openedAddresses,
+        ElementsAre("mailto:help@example.com?subject=Product%20Support&body=Bundle%20ID%3A%20"
+                    "com.company.product%0AVersion%3A%201.0%0APlatform%3A%20Headless"));
+}
+
 } // namespace
 } // namespace Kovalt::Core

@@ -1,6 +1,7 @@
 #include "engine/core/console.h"
 #include "framework/framework_module.h"
 #include "framework/integrations/debug_analytics_integration.h"
+#include "framework/pages/page.h"
 #include "tests/support/framework_test.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,13 @@ TEST_F(IntegrationTest, EventsReachTheActiveIntegrationsThatTrackAll) {
     Analytic::Event("Unheard");
     EXPECT_THAT(recorders.at(0)->events, ElementsAre("Start", "Buy"));
     EXPECT_THAT(recorders.at(1)->events, ElementsAre());
+}
+
+TEST_F(IntegrationTest, EachPageThatIsShownAfterTheLaunchIsAnEvent) {
+    AddData("Pages", "{items: {{type: Page, ID: Title}, {type: Page, ID: Map}}}");
+    const auto recorders = LaunchWith("{type: Recorder}");
+    Page::Get("Map")->Show();
+    EXPECT_THAT(recorders.at(0)->events, ElementsAre("PageView_Map"));
 }
 
 class DebugAnalyticsTest : public FrameworkTest {
