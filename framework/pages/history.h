@@ -18,7 +18,7 @@ public:
     void Next(T element) {
         if (index >= 0 && memory[index] == element)
             return;
-        memory.erase(memory.begin() + index + 1, memory.end());
+        memory.erase(memory.begin() + (index + 1), memory.end());
         memory.push_back(std::move(element));
         if (std::ssize(memory) > size)
             memory.erase(memory.begin());
