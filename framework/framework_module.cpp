@@ -25,6 +25,8 @@
 #include "framework/labels/register_labels.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/launch/launch.h"
+#include "framework/localization/localization.h"
+#include "framework/localization/register_localization.h"
 #include "framework/pages/page.h"
 #include "framework/pages/register_pages.h"
 #include "framework/sound/music_controller.h"
@@ -41,6 +43,7 @@ void RegisterLaunchSteps() {
     using namespace OnLaunchAttribute;
     AddStep(firstOrder, "Kovalt.PropertyStorage:OnLaunch", PropertyStorage::OnLaunch);
     AddStep(firstOrder, "Kovalt.Storage:OnLaunch", StorageBase::OnLaunch);
+    AddStep(firstOrder, "Kovalt.Localization:OnLaunch", Localization::OnLaunch);
     AddStep(firstOrder, "Kovalt.Core.App:StartLaunch", Core::App::StartLaunch);
     AddStep(-1000, "Kovalt.UI.ReferenceValues:Initialize", ReferenceValues::Initialize);
     AddStep(Integration::initializeOrder, "Kovalt.Integrations.Integration:InitializeOnLoad",
@@ -75,6 +78,7 @@ void RegisterFramework() {
     RegisterLaunch();
     RegisterStorage();
     Core::RegisterApp();
+    RegisterLocalization();
     RegisterSound();
     RegisterIntegrations();
     RegisterDevice();

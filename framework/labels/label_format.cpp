@@ -3,6 +3,7 @@
 #include "base/utilities/regex.h"
 #include "engine/scene/field_table.h"
 #include "framework/labels/reference_values.h"
+#include "framework/localization/localization.h"
 
 namespace Kovalt::inline UI {
 

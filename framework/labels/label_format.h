@@ -1,8 +1,9 @@
 #pragma once
 
 #include "base/utilities/text_form.h"
+#include "engine/core/ordered_map.h"
 #include "framework/labels/label_text_provider_behaviour.h"
-#include "framework/localization/localization.h"
+#include "framework/localization/localized_text.h"
 
 namespace Kovalt::inline UI {
 

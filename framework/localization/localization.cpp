@@ -1,31 +1,82 @@
 #include "framework/localization/localization.h"
 
 #include "engine/core/global.h"
+#include "engine/platform/platform.h"
+#include "framework/labels/ui_refresh.h"
+#include "framework/localization/localization_settings.h"
 
-namespace Kovalt {
+#include <algorithm>
+
+namespace Kovalt::Localization {
 namespace {
 
-struct LocalizationState {
+struct State {
     std::shared_ptr<LanguageContent> content;
+    Language defaultLanguage = Language::English;
+    Language lastAskedFor = Language::Unknown;
 };
+
+// Never kept: reading or clearing the settings replaces their modules.
+std::shared_ptr<LocalizationSettings> Settings() {
+    return GameSettings::Instance().GetModule<LocalizationSettings>();
+}
 
 } // namespace
 
-std::string LanguageContent::Get(const std::string& key) const {
-    const auto found = content.find(key);
-    return found == content.end() ? key : found->second;
+Language GetLanguage() {
+    return Settings()->language;
 }
 
-const std::shared_ptr<LanguageContent>& Localization::Content() {
-    return Global<LocalizationState>().content;
+void SetLanguage(Language language) {
+    const auto settings = Settings();
+    if (std::exchange(settings->language, language) != language)
+        settings->SetDirty();
 }
 
-void Localization::SetContent(std::shared_ptr<LanguageContent> content) {
-    Global<LocalizationState>().content = std::move(content);
+Language DefaultLanguage() {
+    return Global<State>().defaultLanguage;
 }
 
-std::string Localization::Translate(const std::string& key) {
+const std::shared_ptr<LanguageContent>& Content() {
+    return Global<State>().content;
+}
+
+void SetContent(std::shared_ptr<LanguageContent> content) {
+    Global<State>().content = std::move(content);
+}
+
+std::string Translate(const std::string& key) {
     return Content() ? Content()->Get(key) : key;
 }
 
-} // namespace Kovalt
+Routine LearnLanguage(Language language) {
+    // Even a return to the loaded language must overrule a change that is still under way.
+    Global<State>().lastAskedFor = language;
+    SetLanguage(language);
+    if (Content() && Content()->language == language)
+        co_return;
+
+    const auto adopt = [](std::shared_ptr<LanguageContent> loaded) {
+        if (loaded->language == Global<State>().lastAskedFor)
+            SetContent(std::move(loaded));
+    };
+    co_yield LanguageContent::LoadProcess(language, adopt, true);
+    UIRefresh::Invoke();
+}
+
+Routine OnLaunch() {
+    std::vector<Language> supported;
+    co_yield LanguageContent::GetSupportedLanguagesProgess(
+        [&supported](std::vector<Language> listed) { supported = std::move(listed); });
+    const auto isSupported = [&](Language one) { return std::ranges::count(supported, one) > 0; };
+
+    if (!supported.empty() && !isSupported(Language::English))
+        Global<State>().defaultLanguage = supported.front();
+
+    Language language = GetLanguage();
+    if (language == Language::Unknown)
+        language = Platform::Current().DeviceLanguage();
+    co_yield LearnLanguage(isSupported(language) ? language : DefaultLanguage());
+}
+
+} // namespace Kovalt::Localization

@@ -1,34 +1,15 @@
 #pragma once
 
-#include "engine/core/ordered_map.h"
+#include "framework/localization/language_content.h"
 
-#include <memory>
-#include <string>
-#include <vector>
+// The language that the player reads.
+namespace Kovalt::Localization {
 
-namespace Kovalt {
-
-// Something that shows texts by their keys, and can name those for the authoring tools.
-class ILocalized {
-public:
-    virtual ~ILocalized() = default;
-
-    virtual std::vector<std::string> GetLocalizationKeys() const = 0;
-};
-
-// The texts of one language.
-class LanguageContent {
-public:
-    // A key without a text stands for itself.
-    std::string Get(const std::string& key) const;
-    void Set(const std::string& key, std::string text) { content[key] = std::move(text); }
-    bool HasKey(const std::string& key) const { return content.contains(key); }
-
-private:
-    OrderedMap<std::string, std::string> content;
-};
-
-namespace Localization {
+// The choice in the settings file, Unknown before the first launch. Setting it loads nothing.
+Language GetLanguage();
+void SetLanguage(Language language);
+// What the launch falls back on: English if it is supported, or else the first that is.
+Language DefaultLanguage();
 
 // The current language's texts. Null until a language has been loaded.
 const std::shared_ptr<LanguageContent>& Content();
@@ -36,6 +17,10 @@ void SetContent(std::shared_ptr<LanguageContent> content);
 // The key's text in the current language, or else the key itself.
 std::string Translate(const std::string& key);
 
-} // namespace Localization
+// Stores the choice and, unless that language is loaded already, loads it and refreshes the
+// interface. Of several that run at once, the one that began last counts.
+Routine LearnLanguage(Language language);
+// The launch step. It learns the stored language, and on a first launch the device's.
+Routine OnLaunch();
 
-} // namespace Kovalt
+} // namespace Kovalt::Localization

@@ -3,6 +3,7 @@
 #include "framework/labels/label_format.h"
 #include "framework/labels/rect_transform_lerp.h"
 #include "framework/labels/reference_values.h"
+#include "framework/localization/localization.h"
 #include "tests/support/framework_test.h"
 
 #include <gmock/gmock.h>

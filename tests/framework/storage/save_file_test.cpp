@@ -88,7 +88,7 @@ TEST_F(SaveFileTest, PlayerDataIsWrittenAtOnceAndThenAtMostOnceASecond) {
 
 TEST_F(SaveFileTest, SettingsAreWrittenInTheFrameAfterEachChange) {
     PlayUntilQuiet();
-    EXPECT_EQ(TakeSettings(), "");
+    EXPECT_THAT(TakeSettings(), HasSubstr("English"));
     for (const char* flavour : {"plum", "quince"}) {
         GameSettings::Instance().Set("flavour", "none");
         GameSettings::Instance().Set("flavour", flavour);
