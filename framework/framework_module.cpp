@@ -29,6 +29,7 @@
 #include "framework/localization/register_localization.h"
 #include "framework/pages/page.h"
 #include "framework/pages/register_pages.h"
+#include "framework/scroll/register_scroll.h"
 #include "framework/sound/music_controller.h"
 #include "framework/sound/register_sound.h"
 #include "framework/spaces/register_spaces.h"
@@ -90,6 +91,7 @@ void RegisterFramework() {
     RegisterContentAnimation();
     RegisterLabels();
     RegisterPages();
+    RegisterScroll();
     RegisterAdverts();
     RegisterDebug();
     RegisterLaunchSteps();

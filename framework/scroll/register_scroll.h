@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt {
+
+void RegisterScroll();
+
+} // namespace Kovalt
