@@ -27,6 +27,7 @@
 #include "framework/launch/launch.h"
 #include "framework/localization/localization.h"
 #include "framework/localization/register_localization.h"
+#include "framework/nodes/register_nodes.h"
 #include "framework/pages/page.h"
 #include "framework/pages/register_pages.h"
 #include "framework/scroll/register_scroll.h"
@@ -35,6 +36,8 @@
 #include "framework/spaces/register_spaces.h"
 #include "framework/storage/property_storage.h"
 #include "framework/storage/register_storage.h"
+#include "framework/user_path/register_user_path.h"
+#include "framework/user_path/user_path.h"
 
 namespace Kovalt {
 namespace {
@@ -62,6 +65,7 @@ void RegisterLaunchSteps() {
     AddStep(0, "Kovalt.Analytics.Analytic:Initialize", Analytic::Initialize);
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
+    AddStep(1, "Kovalt.Core.UserPath:Initialize", Core::UserPath::Initialize);
     AddStep(1000, "Kovalt.Vibrator:Start", Vibrator::Start);
     AddStep(1000, "Kovalt.Audio.MusicController:InitializeOnLoad",
             MusicController::InitializeOnLoad);
@@ -93,6 +97,8 @@ void RegisterFramework() {
     RegisterPages();
     RegisterScroll();
     RegisterAdverts();
+    RegisterNodes();
+    Core::RegisterUserPath();
     RegisterDebug();
     RegisterLaunchSteps();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Nodes {
+
+void RegisterNodes();
+
+} // namespace Kovalt::inline Nodes

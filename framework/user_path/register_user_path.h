@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::Core {
+
+void RegisterUserPath();
+
+} // namespace Kovalt::Core
