@@ -49,7 +49,9 @@ Hidden:
   active: false
   Probe: {id: A, registerOnLaunch: true}
   children: {B: {Probe: {id: B, registerOnLaunch: true}}, Late: {Probe: {id: A}}})");
-    EXPECT_EQ(TakeDiary(), "initialize register registerA registerB initializeA initializeB ");
+    // The refresh is that of the language, which loads first.
+    EXPECT_EQ(TakeDiary(),
+              "initialize register refresh registerA registerB initializeA initializeB ");
     EXPECT_EQ(&Behaviour::GetByID<Probe>("")->Object(), &ObjectAt("Shown"));
     EXPECT_EQ(Behaviour::GetAllByID<IUIRefresh>("A").size(), 1u);
 
