@@ -14,7 +14,8 @@ find_program(JAMJAR_CCACHE ccache)
 if(JAMJAR_CCACHE)
     # Relative paths let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${JAMJAR_CCACHE})
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${JAMJAR_CCACHE})
 endif()
 
 find_program(JAMJAR_LLD ld.lld-19)
@@ -30,6 +31,9 @@ add_compile_options(-Wno-missing-field-initializers)
 add_compile_options(-U__DEPRECATED)
 # A fused multiply-add rounds differently, and a seed must play the same game in every build.
 add_compile_options(-ffp-contract=off)
+
+# Some libraries ask for this, and a precompiled header must agree with all who use it.
+add_compile_options(-pthread)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 

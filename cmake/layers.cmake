@@ -14,8 +14,13 @@ endfunction()
 
 # Makes the library `target` from every source below the current folder.
 function(jamjar_add_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" PRECOMPILED "")
+    if(NOT layer_PRECOMPILED)
+        set(layer_PRECOMPILED library_headers)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     add_library(${target} STATIC ${sources})
     jamjar_expose_folder(${target} ${name})
+    jamjar_use_precompiled(${target} ${layer_PRECOMPILED})
 endfunction()
