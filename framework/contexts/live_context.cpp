@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
+#include "engine/core/scope_exit.h"
 
 #include <algorithm>
 
@@ -28,6 +29,14 @@ struct ContextList {
 struct PendingCatch final : StepFunction {
     bool Step() override { return isWaiting; }
 
+    void Offer(const LiveContext::Item& item) {
+        if (isWaiting && catches(item)) {
+            isWaiting = false;
+            handler.Cancel();
+        }
+    }
+
+    std::function<bool(const LiveContext::Item&)> catches;
     bool isWaiting = true;
     Subscription handler;
 };
@@ -65,17 +74,24 @@ void LiveContext::Destroy() {
 bool LiveContext::Add(Item item, bool initialize) {
     if (!item)
         throw NullReferenceError("item");
-    if (Contains(*item))
+    const auto isJoining = [&] { return std::ranges::count(joining, item.get()) > 0; };
+    if (Contains(*item) || isJoining())
         return false;
     item->SetContext(shared_from_this());
-    if (initialize)
+    if (initialize) {
+        joining.push_back(item.get());
+        const ScopeExit joined([&] { std::erase(joining, item.get()); });
         item->Initialize();
+        if (!isJoining())
+            return false;
+    }
     all.push_back(item);
     onAdd.Raise(item);
     return true;
 }
 
 void LiveContext::Remove(const ILiveContexted& item) {
+    std::erase(joining, &item);
     const auto place = std::ranges::find(all, &item, &Item::get);
     if (place == all.end())
         return;
@@ -89,17 +105,16 @@ bool LiveContext::Contains(const ILiveContexted& item) const {
 }
 
 Routine LiveContext::CatchItem(std::function<bool(const Item&)> catches) {
-    for (const Item& item : std::vector(all))
-        if (catches(item))
-            return {};
-
     const auto pending = std::make_shared<PendingCatch>();
-    pending->handler = onAdd.Subscribe([pending, catches = std::move(catches)](const Item& item) {
-        if (catches(item)) {
-            pending->isWaiting = false;
-            pending->handler.Cancel();
-        }
-    });
+    pending->catches = std::move(catches);
+    // It listens first, as the catcher may add and remove items while it is offered those present.
+    Subscription handler = onAdd.Subscribe([pending](const Item& item) { pending->Offer(item); });
+    for (const Item& item : std::vector(all))
+        if (pending->isWaiting && Contains(*item))
+            pending->Offer(item);
+    if (!pending->isWaiting)
+        return {};
+    pending->handler = std::move(handler);
     return pending;
 }
 

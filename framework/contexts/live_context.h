@@ -59,7 +59,8 @@ public:
     // Kills every item and forgets the arguments and all handlers.
     void Destroy();
 
-    // False, with nothing done, when the item is already here.
+    // False, with nothing done, when the item is already here. Also false for one that is killed as
+    // it initializes, which is never listed.
     bool Add(Item item, bool initialize);
     // The context may have been the item's last owner: a caller that goes on must hold it.
     void Remove(const ILiveContexted& item);
@@ -113,16 +114,26 @@ public:
     // made. The context keeps the catcher, so that must hold its owner weakly.
     template <class M, class Catcher>
     Routine Catch(Catcher catcher) {
-        return CatchItem([catcher = std::move(catcher)](const Item& item) mutable {
-            const auto match = std::dynamic_pointer_cast<M>(item);
-            if constexpr (std::is_void_v<decltype(catcher(match))>) {
-                if (match)
-                    catcher(match);
-                return match != nullptr;
-            } else {
+        if constexpr (std::is_void_v<std::invoke_result_t<Catcher&, const std::shared_ptr<M>&>>) {
+            // Marked beforehand, as the catcher may add another M.
+            return Catch<M>(
+                [catcher = std::move(catcher), isCaught = false](const auto& match) mutable {
+                    if (!std::exchange(isCaught, true))
+                        catcher(match);
+                    return true;
+                });
+        } else {
+            return CatchItem([catcher = std::move(catcher)](const Item& item) mutable {
+                const auto match = std::dynamic_pointer_cast<M>(item);
                 return match && catcher(match);
-            }
-        });
+            });
+        }
+    }
+
+    // Only waits for an M.
+    template <class M>
+    Routine Catch() {
+        return Catch<M>([](const auto&) { return true; });
     }
 
     // Hands the catcher every M that is here or comes later.
@@ -220,6 +231,8 @@ private:
     void RemoveArgumentAt(const void* whole);
 
     std::vector<Item> all;
+    // Those whose Initialize is running. They are listed afterwards, unless removed meanwhile.
+    std::vector<const ILiveContexted*> joining;
     OrderedMap<std::type_index, Argument> arguments;
 };
 

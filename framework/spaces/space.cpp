@@ -28,14 +28,11 @@ void Space::SetContext(std::shared_ptr<LiveContext> value) {
 }
 
 void Space::AddItem(std::shared_ptr<GameEntity> entity) {
-    if (entity && state == State::Destroyed)
+    if (entity && (state == State::Destroyed || !entity->IsAlive()))
         return entity->Kill();
-    if (!context->Add(entity, true))
+    // Each call from here on may kill the entity, and a killed one must not come back to life.
+    if (!context->Add(entity, true) || !entity->IsAlive())
         return;
-
-    // Each of these calls may kill the entity, and a killed one must stay out of everything.
-    if (!entity->IsAlive())
-        return context->Remove(*entity);
     entity->SetSpace(shared_from_this());
     entity->OnAddToSpace(*this);
     onAddItem.Raise(entity);

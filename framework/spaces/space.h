@@ -87,8 +87,8 @@ public:
     // The parent of its entities' bodies, active while the space is enabled.
     Handle<SceneObject> Root() const { return root; }
 
-    // Enables the entity, even in a disabled space. One that is here already is left alone, and one
-    // that comes after the space's destruction is killed.
+    // Enables the entity, even in a disabled space. One that is here already or killed is left
+    // alone, and one that comes after the space's destruction is killed.
     void AddItem(std::shared_ptr<GameEntity> entity);
     // Takes one of its own entities out without killing it.
     void RemoveItem(GameEntity& entity);

@@ -16,7 +16,8 @@ using Catcher = Space::Callback<Space, bool>;
 
 struct SpaceList {
     std::vector<std::shared_ptr<Space>> all;
-    std::vector<Catcher> catchers;
+    // One that is being called is empty.
+    std::vector<std::shared_ptr<Catcher>> catchers;
     // Numbers the contexts that are made for spaces.
     int indexer = 0;
     Subscription atShutdown = Application::Instance().onShutdown.Subscribe([this] {
@@ -38,17 +39,21 @@ std::shared_ptr<Space> Construct(const Type& type, const std::shared_ptr<LiveCon
     throw InvalidOperationError("Space creation is failed");
 }
 
-// A catcher may add catchers and create spaces. One that throws is dropped.
+// A catcher may add catchers, and create spaces for the others to catch. One that throws is
+// dropped.
 void OfferToCatchers(const std::shared_ptr<Space>& space) {
-    std::vector<Catcher>& catchers = Global<SpaceList>().catchers;
-    std::vector<Catcher> waiting = std::exchange(catchers, {});
-    std::erase_if(waiting, [&space](const Catcher& catcher) {
+    auto& catchers = Global<SpaceList>().catchers;
+    for (const auto& slot : std::vector(catchers)) {
+        Catcher catcher = std::exchange(*slot, {});
+        if (!catcher)
+            continue;
         bool isDone = true;
         Console::Guard([&] { isDone = catcher(space); });
-        return isDone;
-    });
-    catchers.insert(catchers.begin(), std::move_iterator(waiting.begin()),
-                    std::move_iterator(waiting.end()));
+        if (isDone)
+            std::erase(catchers, slot);
+        else
+            *slot = std::move(catcher);
+    }
 }
 
 } // namespace
@@ -182,7 +187,7 @@ void Space::Hide(const Type& spaceType) {
 
 void Space::CatchSpace(Callback<Space, bool> filter) {
     if (filter && std::ranges::none_of(All(), std::ref(filter)))
-        Global<SpaceList>().catchers.push_back(std::move(filter));
+        Global<SpaceList>().catchers.push_back(std::make_shared<Catcher>(std::move(filter)));
 }
 
 void Space::Destroy() {

@@ -79,6 +79,36 @@ TEST_F(LiveContextTest, ACatchWaitsForTheFirstItemThatItAccepts) {
     EXPECT_EQ(all, (std::vector{1, 2, 3, 4}));
 }
 
+TEST_F(LiveContextTest, ACatcherMayAddAndKillItems) {
+    int catches = 0;
+    const Routine wait = context->Catch<Jar>();
+    std::ignore = context->Catch<Jar>([&](const auto&) {
+        if (++catches < 5)
+            Add<Jar>(2);
+    });
+    Add<Jar>(1);
+    EXPECT_EQ(catches, 1);
+    EXPECT_FALSE(wait.Step());
+
+    std::vector<int> seen;
+    context->CatchAll<Jar>([&](const auto& jar) {
+        seen.push_back(jar->kind);
+        if (jar->kind == 1) {
+            context->Get<Jar>([](Jar& other) { return other.kind == 2; })->Kill();
+            Add<Jar>(3);
+        }
+    });
+    EXPECT_EQ(seen, (std::vector{1, 3}));
+}
+
+TEST_F(LiveContextTest, AnItemThatIsKilledAsItInitializesIsNeverListed) {
+    struct Dud : Thing {
+        void Initialize() override { Kill(); }
+    };
+    EXPECT_FALSE(context->Add(std::make_shared<Dud>(), true));
+    EXPECT_FALSE(context->Contains<Dud>());
+}
+
 TEST_F(LiveContextTest, ArgumentsAreKeptByType) {
     FrameworkModule().AddClass<Thing>("Test.Thing");
     FrameworkModule().AddClass<Jar, Thing>("Test.Jar");

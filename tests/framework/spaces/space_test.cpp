@@ -147,6 +147,27 @@ TEST_F(SpaceTest, ANewSpaceIsCaughtThenBuiltThenEnabled) {
     EXPECT_THAT(trace, ElementsAre("offered Orchard (1)", "offered Orchard (2)", "created"));
 }
 
+TEST_F(SpaceTest, ASpaceThatOneCatcherCreatesIsOfferedToTheOthers) {
+    space->Destroy();
+    std::vector<std::string> offered;
+    Space::BlindCatchSpace<Orchard>([](const auto&) { Space::Create<Orchard>(); });
+    Space::CatchSpace([&](const auto& created) {
+        offered.push_back(created->GetContext()->name);
+        return false;
+    });
+    Space::Create<Orchard>();
+    EXPECT_THAT(offered, ElementsAre("Orchard (3)", "Orchard (2)"));
+}
+
+TEST_F(SpaceTest, NobodyHearsOfAKilledEntityThatIsAdded) {
+    const auto probe = GameEntity::New<Probe>();
+    probe->Kill();
+    const Routine wait = space->GetContext()->Catch<Probe>();
+    space->AddItem(probe);
+    EXPECT_TRUE(wait.Step());
+    EXPECT_EQ(probe->trace, "kill");
+}
+
 TEST_F(SpaceTest, DestroyingItEndsItsBuild) {
     space->Destroy();
     RunFrames(2);
