@@ -165,7 +165,7 @@ void TouchControl::ControlFrame(ITouchControlProvider& provider) {
         TouchControls();
     } else {
         DesktopControls();
-        Scroll(provider);
+        Console::Guard([&] { Scroll(provider); });
     }
     if (!touches.empty())
         Console::Guard([&] { provider.Control(touches); });
@@ -190,7 +190,7 @@ void TouchControl::CancelAbandoned(ITouchControlProvider& provider) {
 
 void TouchControl::RemoveComplete(ITouchControlProvider& provider) {
     if (std::erase_if(touches, std::mem_fn(&TouchStory::IsComplete)) > 0 && touches.empty())
-        provider.OnReleaseControl();
+        Console::Guard([&] { provider.OnReleaseControl(); });
 }
 
 void TouchControl::Begin(int fingerId, Vector2 position) {

@@ -16,7 +16,7 @@ class Camera;
 
 namespace Kovalt::inline Controls {
 
-// The one receiver of a touch control's stories.
+// The one receiver of a touch control's stories. What it throws on getting input is logged.
 class ITouchControlProvider {
 public:
     virtual ~ITouchControlProvider() = default;

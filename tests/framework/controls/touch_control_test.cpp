@@ -34,16 +34,29 @@ struct Provider final : ITouchControlProvider {
 
     void Control(std::span<TouchStory> touches) override {
         *calls += "control" + std::to_string(touches.size()) + ' ';
+        FailIfFaulty();
     }
-    void OnReleaseControl() override { *calls += "release "; }
+    void OnReleaseControl() override {
+        *calls += "release ";
+        FailIfFaulty();
+    }
     bool IsAliveControls() const override { return isAlive; }
     bool IsControl() const override { return isInControl; }
-    void ScrollControl(float amount) override { scrolls.push_back(amount); }
+    void ScrollControl(float amount) override {
+        scrolls.push_back(amount);
+        FailIfFaulty();
+    }
+
+    void FailIfFaulty() const {
+        if (isFaulty)
+            throw Error("Faulty provider");
+    }
 
     std::string* calls;
     std::vector<float> scrolls;
     bool isAlive = true;
     bool isInControl = true;
+    bool isFaulty = false;
 };
 
 class TouchControlTest : public FrameworkTest {
@@ -239,14 +252,16 @@ TEST_F(MouseControl, TheWheelAndTheKeysScroll) {
     EXPECT_THAT(provider->scrolls, ElementsAre(2, -frame, frame, frame));
 }
 
-TEST_F(MouseControl, InputOutlivesAHandlerThatThrows) {
+TEST_F(MouseControl, InputOutlivesHandlersAndAProviderThatThrow) {
+    provider->isFaulty = true;
     const Subscription faulty =
         control->onTouchEnd.Subscribe([](const TouchStory&) { throw Error("Faulty handler"); });
     for (int round = 0; round < 2; ++round) {
         pointer.Down(middle);
         pointer.Up(middle);
+        platform->MouseWheel(1);
         EXPECT_EQ(Play(), "begin touch end click control1 release ");
-        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(TakeErrors().size(), 4u);
     }
 }
 
