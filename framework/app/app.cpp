@@ -25,6 +25,7 @@ constexpr float tabletInches = 3.4f;
 
 struct State {
     std::shared_ptr<GameData> data;
+    Handle<AppBehaviour> appBehaviour;
     ScreenOffsets safeOffset;
     bool isTablet = false;
     Event<> onFirstLaunch;
@@ -90,6 +91,10 @@ GameData& GetData() {
     return *data;
 }
 
+Handle<AppBehaviour> GetAppBehaviour() {
+    return Global<State>().appBehaviour;
+}
+
 ScreenOffsets SafeOffset() {
     return Global<State>().safeOffset;
 }
@@ -150,7 +155,7 @@ void EndLaunch() {
 
     OnLaunch().Raise();
     OnFocus().Raise();
-    SceneObject::Create("App").AddComponent<AppBehaviour>();
+    Global<State>().appBehaviour = SceneObject::Create("App").AddComponent<AppBehaviour>();
     Run(WatchScreen());
 }
 

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/handle.h"
 #include "framework/storage/game_data.h"
+
+namespace Kovalt::Core {
+
+class AppBehaviour;
+
+} // namespace Kovalt::Core
 
 // The running game as a whole: its player data, its screen and the events of its life.
 namespace Kovalt::Core::App {
@@ -29,7 +36,8 @@ struct ScreenOffsets {
 // The player data. Raises NullReferenceError before StartLaunch.
 GameData& GetData();
 
-// Both are known from the end of the launch on.
+// These are known from the end of the launch on.
+Handle<AppBehaviour> GetAppBehaviour();
 ScreenOffsets SafeOffset();
 bool IsTablet();
 
