@@ -3,6 +3,7 @@
 #include "engine/ui/pointer_router.h"
 #include "framework/debug/debug_row.h"
 #include "framework/debug/debug_screen.h"
+#include "framework/routines/global_coroutine.h"
 #include "tests/support/framework_test.h"
 #include "tests/support/pictures.h"
 
@@ -22,7 +23,9 @@ protected:
         RunFrames(2);
     }
 
+    // The framework's own routines would publish their values again in the next frame.
     static void StartEmpty() {
+        GlobalCoroutine::GetCore().Clear();
         DebugPanel::Clear();
         Console::ClearHistory();
     }
