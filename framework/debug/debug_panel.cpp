@@ -11,11 +11,11 @@
 namespace Kovalt::inline DebugTools::DebugPanel {
 namespace {
 
-constexpr Color errorColor{1, 0.5f, 0.5f};
-constexpr Color systemColor{0.5f, 1, 0.5f};
-constexpr Color warningColor{1, 1, 0.3f};
-constexpr Color logColor{0.5f, 1, 1};
-constexpr Color untitledColor{0.8f, 0.8f, 0.8f};
+constexpr Color errorColor{1, .5f, .5f};
+constexpr Color systemColor{.5f, 1, .5f};
+constexpr Color warningColor{1, 1, .3f};
+constexpr Color logColor{.5f, 1, 1};
+constexpr Color untitledColor{.8f, .8f, .8f};
 constexpr Color defaultColor{1, 1, 1};
 
 // A name and a group. A stored key views the texts of its own entry, so a lookup allocates nothing.

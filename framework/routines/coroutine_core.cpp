@@ -14,7 +14,7 @@ namespace Kovalt::inline Coroutines {
 namespace {
 
 struct SkipFramesGate {
-    DelayedAccess access{0.05f};
+    DelayedAccess access{.05f};
 };
 
 Routine Cover(std::shared_ptr<const AddressRequest> request) {

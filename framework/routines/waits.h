@@ -32,7 +32,11 @@ private:
 class SkipFrames final : public StepFunction {
 public:
     explicit SkipFrames(int count) : count(count) {}
-    bool Step() override { return count > 0 && --count > 0; }
+    bool Step() override {
+        if (count > 0)
+            --count;
+        return count > 0;
+    }
 
 private:
     int count;

@@ -35,7 +35,7 @@ public:
     Routine Wait(float duration) const;
 
     // A longer frame counts as this long.
-    float maxDelta = 0.05f;
+    float maxDelta = .05f;
     Event<float> onScaleChanged;
 
 private:
