@@ -64,8 +64,9 @@ private:
     static constexpr std::uint8_t ToByte(float channel) {
         if (channel >= 1)
             return 255;
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is positive here.
-        return channel > 0 ? static_cast<std::uint8_t>(channel * 255 + .5f) : 0;
+        // A float of this size has no fraction, so adding it rounds, with halves to even.
+        constexpr float whole = 1 << 23;
+        return channel > 0 ? static_cast<std::uint8_t>(channel * 255 + whole - whole) : 0;
     }
 };
 
