@@ -12,6 +12,7 @@
 #include "framework/bodies/register_bodies.h"
 #include "framework/cameras/register_cameras.h"
 #include "framework/cameras/set_ui_camera.h"
+#include "framework/colors/register_colors.h"
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
@@ -31,6 +32,7 @@
 #include "framework/pages/page.h"
 #include "framework/pages/register_pages.h"
 #include "framework/scroll/register_scroll.h"
+#include "framework/shapes/register_shapes.h"
 #include "framework/sound/music_controller.h"
 #include "framework/sound/register_sound.h"
 #include "framework/spaces/register_spaces.h"
@@ -100,6 +102,8 @@ void RegisterFramework() {
     RegisterNodes();
     Core::RegisterUserPath();
     RegisterDebug();
+    RegisterColors();
+    RegisterShapes();
     RegisterLaunchSteps();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Colors {
+
+void RegisterColors();
+
+} // namespace Kovalt::inline Colors

@@ -1,0 +1,162 @@
+#include "framework/shapes/k_line.h"
+
+#include "base/utilities/k_math.h"
+#include "framework/shapes/direction.h"
+#include "framework/shapes/mesh_builder.h"
+
+#include <algorithm>
+
+namespace Kovalt::inline Shapes {
+namespace {
+
+using Path = std::span<const Vector2>;
+using Order = KLine::Order;
+
+// This bounds the work of a build, whatever is authored.
+constexpr float mostCurvePieces = 256;
+// A corner that is sharper counts as a turn straight back.
+constexpr float leastSine = 1e-4f;
+
+// How a line passes through one of its points.
+struct Joint {
+    Vector2 heading{1, 0};
+    // The sine of half the angle between the two segments. A mitre is longer than the line is thick
+    // by its inverse, so this is 1 where there is no mitre.
+    float sine = 1;
+    // The heading is then the one on which the line arrives.
+    bool turnsBack = false;
+};
+
+Vector2 PointOf(Path path, int index, bool loop) {
+    const int count = static_cast<int>(path.size());
+    if (count < 2)
+        return path.empty() ? Vector2(0) : path.front();
+    if (loop || (index >= 0 && index < count))
+        return path[(index % count + count) % count];
+    const Vector2 end = index < 0 ? path[0] : path[count - 1];
+    const Vector2 inner = index < 0 ? path[1] : path[count - 2];
+    return end - (inner - end);
+}
+
+// A point that repeats follows the one segment it has, or with none keeps `lastHeading`.
+Joint JointAt(Path path, int index, bool loop, Vector2 lastHeading) {
+    const Vector2 point = PointOf(path, index, loop);
+    const Vector2 in = Direction::Between(PointOf(path, index - 1, loop), point);
+    const Vector2 out = Direction::Between(point, PointOf(path, index + 1, loop));
+    if (IsEmpty(in) && IsEmpty(out))
+        return {lastHeading};
+    if (IsEmpty(in) || IsEmpty(out))
+        return {in + out};
+    const float sine = FastMagnitude(in + out) / 2;
+    if (sine < leastSine)
+        return {.heading = in, .turnsBack = true};
+    return {FastNormalized(in + out), sine};
+}
+
+// The heading of a curve through the points, which swings round where they turn back.
+Vector2 TangentAt(Path path, int index) {
+    if (index == 0 || index == std::ssize(path) - 1)
+        return {0, 0};
+    const Joint joint = JointAt(path, index, false, {0, 0});
+    return joint.turnsBack ? Direction::RightOf(joint.heading) : joint.heading;
+}
+
+// By repeated blending, which keeps the curve between two equal points exactly on them.
+Vector2 Bezier(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float t) {
+    const auto blend = [t](Vector2 from, Vector2 to) { return from + (to - from) * t; };
+    const Vector2 middle = blend(b, c);
+    return blend(blend(blend(a, b), middle), blend(middle, blend(c, d)));
+}
+
+void AddCorner(IShapeBuilder& builder, const Order& order, Vector2 position, Vector2 uv,
+               Vector3 normal = IShapeBuilder::flatNormal) {
+    builder.AddVert(position, order.color, uv, {0, 0}, normal, IShapeBuilder::flatTangent);
+}
+
+// Fills the quad between the last two pairs of vertices.
+void JoinPairs(IShapeBuilder& builder) {
+    const int first = builder.CurrentVertCount() - 4;
+    builder.AddTriangle(first + 2, first + 1, first);
+    builder.AddTriangle(first + 1, first + 2, first + 3);
+}
+
+void AddThread(IShapeBuilder& builder, const Order& order, Path path) {
+    // A loop comes to its first point a second time.
+    const int stops = static_cast<int>(path.size()) + (order.loop ? 1 : 0);
+    const auto at = [&](int index) { return PointOf(path, index, order.loop); };
+    const auto wayTo = [&](int index) {
+        return index == 0 ? 0 : FastMagnitude(at(index) - at(index - 1));
+    };
+    float length = 0;
+    for (int index = 0; index < stops; ++index)
+        length += wayTo(index);
+
+    float walked = 0;
+    Joint joint;
+    for (int index = 0; index < stops; ++index) {
+        walked += wayTo(index);
+        joint = JointAt(path, index, order.loop, joint.heading);
+        const Vector2 side = Direction::RightOf(joint.heading) * (order.thickness / joint.sine / 2);
+        const float along = length > 0 ? walked * order.tileY / length : 0;
+        const Vector3 normal =
+            order.directionNormals
+                ? Vector3(0, 0, KMath::DegToRad(Angle(at(index + 1) - at(index - 1)) + 90))
+                : IShapeBuilder::flatNormal;
+        AddCorner(builder, order, at(index) - side, {1, along}, normal);
+        AddCorner(builder, order, at(index) + side, {0, along}, normal);
+        if (index > 0)
+            JoinPairs(builder);
+    }
+}
+
+void AddLinks(IShapeBuilder& builder, const Order& order, Path path) {
+    const bool isChain = order.type == KLine::ConnectionType::Chain;
+    const int first = isChain && order.loop ? 0 : 1;
+    for (int index = first; index < std::ssize(path); index += isChain ? 1 : 2) {
+        const Vector2 start = PointOf(path, index - 1, order.loop);
+        const Vector2& end = path[index];
+        const Vector2 side =
+            Direction::RightOf(Direction::Between(start, end)) * (order.thickness / 2);
+        AddCorner(builder, order, start - side, {0, 0});
+        AddCorner(builder, order, start + side, {1, 0});
+        AddCorner(builder, order, end - side, {0, 1});
+        AddCorner(builder, order, end + side, {1, 1});
+        JoinPairs(builder);
+    }
+}
+
+} // namespace
+
+void KLine::FillMesh(IShapeBuilder& builder, const Order& order) {
+    if (!(order.thickness > 0) || points.size() < 2)
+        return;
+    if (order.type == ConnectionType::Thread)
+        AddThread(builder, order, Smoothed(order));
+    else
+        AddLinks(builder, order, points);
+}
+
+Vector2 KLine::GetPoint(int index, bool loop) const {
+    return PointOf(points, index, loop);
+}
+
+std::span<const Vector2> KLine::Smoothed(const Order& order) {
+    if (!(order.smooth >= 2) || points.size() <= 2)
+        return points;
+    const float pieces = std::min(order.smooth, mostCurvePieces);
+    curve.clear();
+    for (int index = 0; index + 1 < std::ssize(points); ++index) {
+        const Vector2 from = points[index];
+        const Vector2 to = points[index + 1];
+        const float reach = FastMagnitude(to - from) * order.smoothPower;
+        const Vector2 leaving = from + TangentAt(points, index) * reach;
+        const Vector2 arriving = to - TangentAt(points, index + 1) * reach;
+        for (int piece = 0; piece < static_cast<int>(pieces); ++piece)
+            curve.push_back(
+                Bezier(from, leaving, arriving, to, static_cast<float>(piece) / pieces));
+    }
+    curve.push_back(points.back());
+    return curve;
+}
+
+} // namespace Kovalt::inline Shapes

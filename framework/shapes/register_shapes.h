@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Shapes {
+
+void RegisterShapes();
+
+} // namespace Kovalt::inline Shapes
