@@ -5,6 +5,7 @@
 #include "engine/math/rect.h"
 
 #include <memory>
+#include <vector>
 
 namespace Kovalt::inline Engine {
 

@@ -6,6 +6,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+
 namespace Kovalt::inline Engine {
 namespace {
 
@@ -13,20 +16,55 @@ namespace {
 constexpr int lastMipmap = 3;
 
 // Filtering then gives the colour of a transparent pixel no weight, so edges have no fringe.
-Image Premultiplied(Image image) {
-    for (Color32& pixel : image.Pixels())
-        for (std::uint8_t* const channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
-    return image;
+void Premultiply(std::span<Color32> pixels) {
+    for (Color32& pixel : pixels)
+        if (pixel.a < 255)
+            for (std::uint8_t* const channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
 }
 
-void UploadColors(const Image& image) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.Pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipmap);
+Color32 Mean(Color32 a, Color32 b, Color32 c, Color32 d) {
+    const auto mean = [&](std::uint8_t Color32::* channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) /
+                                         4);
+    };
+    return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+}
+
+// Writes the next mipmap level over the start of the present one.
+void Halve(std::span<Color32> pixels, int& width, int& height) {
+    const std::size_t rowLength = width;
+    const std::size_t right = width > 1 ? 1 : 0;
+    const std::size_t below = height > 1 ? rowLength : 0;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+
+    Color32* target = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const Color32* source = pixels.data() + 2 * rowLength * y;
+        for (int x = 0; x < width; ++x, source += 2)
+            *target++ = Mean(source[0], source[right], source[below], source[below + right]);
+    }
+}
+
+// The levels are made here: a software driver would first compile a shader for them, and move the
+// texture to a larger allocation.
+void UploadColors(Image image) {
+    int width = image.Width();
+    int height = image.Height();
+    const int levels =
+        std::min<int>(lastMipmap + 1, std::bit_width<unsigned>(std::max(width, height)));
     // Blending two levels looks hardly better, and costs a software rasteriser 40 percent more.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+
+    Premultiply(image.Pixels());
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0)
+            Halve(image.Pixels(), width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.Pixels().data());
+    }
 }
 
 void Upload(const Texture& texture) {
@@ -45,7 +83,7 @@ void Upload(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
                      GL_UNSIGNED_BYTE, texture.Bytes().data());
     } else {
-        UploadColors(Premultiplied(texture.Decode()));
+        UploadColors(texture.Decode());
     }
 }
 

@@ -1,14 +1,14 @@
 #include "engine/image/image.h"
 
 #include "engine/core/errors.h"
-#include "engine/core/scope_exit.h"
 
 #include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace Kovalt::inline Engine {
@@ -25,26 +25,37 @@ constexpr int maxDecodedSide = 16384;
 Image::Image(int width, int height, Color32 fill) : width(width), height(height) {
     if (width < 0 || height < 0)
         throw ArgumentError(fmt::format("A picture cannot be {} x {} pixels", width, height));
-    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    if (PixelCount() == 0)
+        return;
+    pixels.reset(static_cast<Color32*>(std::malloc(PixelCount() * sizeof(Color32))));
+    if (!pixels)
+        throw std::bad_alloc();
+    std::ranges::fill(Pixels(), fill);
+}
+
+Image::Image(const Image& other) : Image(other.width, other.height) {
+    std::ranges::copy(other.Pixels(), pixels.get());
+}
+
+Image& Image::operator=(Image other) noexcept {
+    Swap(other);
+    return *this;
 }
 
 Image Image::Decode(std::string_view bytes) {
     const auto size = SizeOf(bytes);
     if (!size)
         throw FormatError("Not a picture");
-    auto [width, height] = *size;
+    const auto [width, height] = *size;
     if (width > maxDecodedSide || height > maxDecodedSide)
         throw FormatError(fmt::format("A picture of {} x {} pixels is too large", width, height));
 
-    stbi_uc* decoded =
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                              static_cast<int>(bytes.size()), &width, &height, nullptr, channels);
-    if (!decoded)
+    Image image;
+    image.pixels.reset(reinterpret_cast<Color32*>(stbi_load_from_memory(
+        reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+        &image.width, &image.height, nullptr, channels)));
+    if (!image.pixels)
         throw FormatError("The picture is damaged");
-    const ScopeExit release([decoded] { stbi_image_free(decoded); });
-
-    Image image(width, height);
-    std::memcpy(image.pixels.data(), decoded, image.Pixels().size_bytes());
     return image;
 }
 
@@ -64,8 +75,7 @@ std::string Image::EncodePng() const {
     // Unfiltered rows make our pages hardly larger, and they decode in half the time.
     stbi_write_force_png_filter = 0;
     std::string png;
-    if (pixels.empty() ||
-        !stbi_write_png_to_func(append, &png, width, height, channels, pixels.data(), 0))
+    if (!pixels || !stbi_write_png_to_func(append, &png, width, height, channels, pixels.get(), 0))
         throw InvalidOperationError(
             fmt::format("A picture of {} x {} pixels cannot be encoded", width, height));
     return png;
@@ -73,10 +83,25 @@ std::string Image::EncodePng() const {
 
 void Image::FlipVertically() {
     const auto row = [this](int y) {
-        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        return pixels.get() + static_cast<std::ptrdiff_t>(y) * width;
     };
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(row(top), row(top + 1), row(bottom));
+}
+
+bool Image::operator==(const Image& other) const {
+    return width == other.width && height == other.height &&
+           std::ranges::equal(Pixels(), other.Pixels());
+}
+
+void Image::Free::operator()(Color32* memory) const {
+    std::free(memory);
+}
+
+void Image::Swap(Image& other) noexcept {
+    std::swap(width, other.width);
+    std::swap(height, other.height);
+    std::swap(pixels, other.pixels);
 }
 
 std::size_t Image::IndexOf(int x, int y) const {

@@ -2,10 +2,10 @@
 
 #include "engine/math/color.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Kovalt::inline Engine {
 
@@ -15,6 +15,10 @@ public:
     Image() = default;
     // Raises ArgumentError for a negative size.
     Image(int width, int height, Color32 fill = {});
+    Image(const Image& other);
+    Image(Image&& other) noexcept { Swap(other); }
+    Image& operator=(Image other) noexcept;
+    ~Image() = default;
 
     // Reads a PNG, or the other common picture formats. Raises FormatError.
     static Image Decode(std::string_view bytes);
@@ -30,19 +34,26 @@ public:
     Color32& At(int x, int y) { return pixels[IndexOf(x, y)]; }
     Color32 At(int x, int y) const { return pixels[IndexOf(x, y)]; }
 
-    std::span<Color32> Pixels() { return pixels; }
-    std::span<const Color32> Pixels() const { return pixels; }
+    std::span<Color32> Pixels() { return {pixels.get(), PixelCount()}; }
+    std::span<const Color32> Pixels() const { return {pixels.get(), PixelCount()}; }
 
     void FlipVertically();
 
-    bool operator==(const Image&) const = default;
+    bool operator==(const Image& other) const;
 
 private:
+    struct Free {
+        void operator()(Color32* memory) const;
+    };
+
+    std::size_t PixelCount() const { return static_cast<std::size_t>(width) * height; }
     std::size_t IndexOf(int x, int y) const;
+    void Swap(Image& other) noexcept;
 
     int width = 0;
     int height = 0;
-    std::vector<Color32> pixels;
+    // From malloc, so that the decoder's buffer can be taken over: an atlas is tens of megabytes.
+    std::unique_ptr<Color32[], Free> pixels;
 };
 
 } // namespace Kovalt::inline Engine

@@ -79,6 +79,8 @@ std::optional<std::string> FileSystem::Read(const std::string& path) {
         Fail("read", path);
 
     std::string bytes;
+    if (struct stat status{}; fstat(file.Number(), &status) == 0)
+        bytes.reserve(status.st_size);
     std::array<char, 65'536> block;
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
         if (count > 0)
