@@ -57,11 +57,12 @@ void Component::Call(void (Component::*hook)()) {
     Console::Guard([&] { (this->*hook)(); });
 }
 
-void Component::AnnounceDestruction() {
+bool Component::AnnounceDestruction() {
     if (std::exchange(isDying, true))
-        return;
+        return false;
     Refresh();
     Call(&Component::OnDestroy);
+    return true;
 }
 
 void Component::Release() {

@@ -63,7 +63,8 @@ private:
     // Runs whichever of Awake, OnEnable and OnDisable is due.
     void Refresh();
     void Call(void (Component::*hook)());
-    void AnnounceDestruction();
+    // False when it had been told before.
+    bool AnnounceDestruction();
     void Release();
 
     SceneObject* object = nullptr;

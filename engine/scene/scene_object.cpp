@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace Kovalt::inline Engine {
+namespace {
+
+// What joined a destroyed object would never be told of its own end.
+void RefuseDestroyed(const SceneObject* object) {
+    if (object && object->IsDestroyed())
+        throw NullReferenceError("The object '" + object->name + "' is destroyed");
+}
+
+} // namespace
 
 void SceneObject::Describe(FieldTable<SceneObject>& table) {
     table.Field("tag", &SceneObject::tag);
@@ -38,7 +47,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 bool SceneObject::IsTemplate() const {
-    return parent ? parent->IsTemplate() : !isSceneRoot;
+    return parent ? parent->IsTemplate() : !isSceneRoot && !isDying;
 }
 
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
@@ -46,8 +55,9 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
         throw InvalidOperationError("The hierarchy of a template cannot be changed");
     if (newParent && newParent->IsWithin(*this))
         throw InvalidOperationError("'" + name + "' cannot become its own descendant");
-    if (newParent == parent)
+    if (newParent == parent || isDying)
         return;
+    RefuseDestroyed(newParent);
 
     SceneObject* const oldParent = parent;
     const Vector3 position = Position();
@@ -111,6 +121,7 @@ Handle<SceneObject> SceneObject::Find(std::string_view path) {
 }
 
 Component& SceneObject::Add(std::shared_ptr<Component> component) {
+    RefuseDestroyed(this);
     Component& added = *component;
     added.object = this;
     added.OnAttached();
@@ -135,7 +146,9 @@ void SceneObject::Remove(Component& component) {
 void SceneObject::DestroyNow() {
     isDying = true;
     RefreshActivation();
-    AnnounceDestruction();
+    // The hooks may add components and children, which go down with the rest.
+    while (AnnounceDestruction()) {
+    }
 
     SceneObject* const oldParent = parent;
     const auto self = Unlink();
@@ -144,13 +157,16 @@ void SceneObject::DestroyNow() {
         oldParent->Notify(&Component::OnChildrenChanged);
 }
 
-void SceneObject::AnnounceDestruction() {
+bool SceneObject::AnnounceDestruction() {
+    isDying = true;
+    bool hasTold = false;
     for (std::size_t index = 0; index < components.size(); ++index)
-        components[index]->AnnounceDestruction();
+        hasTold |= components[index]->AnnounceDestruction();
     // A hook may rescue a child by giving it another parent.
     for (SceneObject* const child : Children())
         if (child->parent == this)
-            child->AnnounceDestruction();
+            hasTold |= child->AnnounceDestruction();
+    return hasTold;
 }
 
 void SceneObject::Release() {
@@ -176,6 +192,7 @@ std::shared_ptr<SceneObject> SceneObject::Unlink() {
 
 void SceneObject::Link(std::shared_ptr<SceneObject> self, SceneObject* newParent,
                        std::optional<Vector3> worldPosition) {
+    RefuseDestroyed(newParent);
     parent = newParent;
     isSceneRoot = !newParent;
     SiblingList().push_back(std::move(self));
@@ -184,7 +201,10 @@ void SceneObject::Link(std::shared_ptr<SceneObject> self, SceneObject* newParent
         rectangle->Apply();
     if (worldPosition)
         SetPosition(*worldPosition);
-    RefreshActivation();
+    // Even if its flags stay: a hook may have taken it out of a hierarchy that was being switched,
+    // before its own components had their turn.
+    UpdateActiveFlags();
+    RefreshComponents();
     if (newParent)
         newParent->Notify(&Component::OnChildrenChanged);
 }

@@ -42,7 +42,9 @@ public:
     bool IsTemplate() const;
 
     SceneObject* Parent() const { return parent; }
-    // Makes it the last child of `newParent`; null is the scene's top level.
+    // Makes it the last child of `newParent`, unless that is its parent already; null is the
+    // scene's top level. It is too late to move an object whose components have begun to get
+    // OnDestroy.
     void SetParent(SceneObject* newParent, Keep keep = Keep::Local);
     // True for `ancestor` itself too.
     bool IsWithin(const SceneObject& ancestor) const;
@@ -169,7 +171,8 @@ private:
 
     bool IsPartOfTemplate() const override { return IsTemplate(); }
     void DestroyNow() override;
-    void AnnounceDestruction();
+    // False when everything on and below it had been told before.
+    bool AnnounceDestruction();
     void Release();
     void Remove(Component& component);
 

@@ -114,6 +114,46 @@ TEST_F(SceneTest, HooksMayChangeTheSceneAndThrow) {
     EXPECT_EQ(Scene::Instance().ObjectCount(), 2u);
 }
 
+TEST_F(SceneTest, AChildThatAHookMovesAwayIsStillSwitchedOnOrOff) {
+    Start(R"(
+Off: {active: false}
+A: {active: false, Probe: , children: {Early: {Probe: }, Late: {Probe: }}})");
+    auto& reactions = ComponentAt<Probe>("A").reactions;
+    reactions["awake"] = [] { ObjectAt("A/Early").SetParent(nullptr); };
+    reactions["disable"] = [] { ObjectAt("A/Late").SetParent(&ObjectAt("Off")); };
+
+    ObjectAt("A").SetActive(true);
+    EXPECT_EQ(TakeTrace(), "A.awake Early.awake Early.enable A.enable Late.awake Late.enable ");
+    ObjectAt("A").SetActive(false);
+    EXPECT_EQ(TakeTrace(), "A.disable Late.disable ");
+}
+
+TEST_F(SceneTest, WhateverGoesDownWithAnObjectIsToldOnceAndOnlyTheUntoldCanBeRescued) {
+    Start(R"(
+A: {Probe: , children: {Rescued: {Probe: }, B: {Probe: }}}
+Dragged: {Probe: }
+Last: {Probe: })");
+    SceneObject& doomed = ObjectAt("A");
+    ComponentAt<Probe>("A").reactions["destroy"] = [] { ObjectAt("A/Rescued").SetParent(nullptr); };
+    ComponentAt<Probe>("A/B").reactions["destroy"] = [&] {
+        ObjectAt("A/B").SetParent(nullptr);
+        ObjectAt("Dragged").SetParent(&doomed);
+        doomed.AddComponent<Probe>();
+    };
+    ComponentAt<Probe>("Last").reactions["destroy"] = [&] {
+        EXPECT_THROW(ObjectAt("Rescued").SetParent(&doomed), NullReferenceError);
+        EXPECT_THROW(SceneObject::Create("Late", &doomed), NullReferenceError);
+    };
+    TakeTrace();
+
+    doomed.Destroy();
+    ObjectAt("Last").Destroy();
+    Scene::Instance().FlushDestruction();
+    EXPECT_EQ(TakeTrace(), "A.disable Rescued.disable B.disable A.destroy Rescued.enable B.destroy "
+                           "Dragged.disable A.destroy Dragged.destroy Last.disable Last.destroy ");
+    EXPECT_THAT(Scene::Instance().Roots(), ElementsAre(&ObjectAt("Rescued")));
+}
+
 TEST_F(SceneTest, HandlesReadNullFromTheEndOfTheFrameThatDestroys) {
     Start("A: {Probe: , children: {B: {Probe: }}}");
     const Handle<SceneObject> child = ObjectAt("A/B");
