@@ -18,7 +18,7 @@ std::string TakeWord(std::string_view& text) {
 
 ClipTrack::ClipTrack(const DataNode& name, const DataNode& authoredKeys) : name(name) {
     std::string_view rest = name.Text();
-    if (!rest.empty() && rest[0] >= 'A' && rest[0] <= 'Z')
+    if (ComponentClass::IsSpeltAsClass(rest))
         componentClass = &ComponentClass::Resolve(name.WithText(TakeWord(rest)));
 
     const std::string fieldName = TakeWord(rest);

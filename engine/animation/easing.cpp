@@ -1,12 +1,11 @@
 #include "engine/animation/easing.h"
 
+#include "engine/math/scalar.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace Kovalt::inline Engine::EasingFunctions {
 namespace {
-
-constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 
 // These go through a double, so that every build gives the same float.
 float Sine(float radians) {
@@ -107,13 +106,13 @@ float InOutQuint(float t) {
 float InElastic(float t) {
     if (t == 0 || t == 1)
         return t;
-    return PowerOfTwo(10 * (t - 1)) * Sine(2 * fullTurn * (t + .125f));
+    return PowerOfTwo(10 * (t - 1)) * Sine(2 * radiansPerTurn * (t + .125f));
 }
 
 float OutElastic(float t) {
     if (t == 0 || t == 1)
         return t;
-    return 1 + PowerOfTwo(-10 * t) * Sine(2 * fullTurn * (t - .125f));
+    return 1 + PowerOfTwo(-10 * t) * Sine(2 * radiansPerTurn * (t - .125f));
 }
 
 float InOutElastic(float t) {
@@ -125,8 +124,8 @@ float InOutElastic(float t) {
     constexpr float period = .9f;
     const float u = 2 * t - 1;
     if (u < 0)
-        return .5f * PowerOfTwo(10 * u) * Sine(fullTurn * (u + period / 4) / period);
-    return 1 + .5f * PowerOfTwo(-10 * u) * Sine(fullTurn * (u - period / 4) / period);
+        return .5f * PowerOfTwo(10 * u) * Sine(radiansPerTurn * (u + period / 4) / period);
+    return 1 + .5f * PowerOfTwo(-10 * u) * Sine(radiansPerTurn * (u - period / 4) / period);
 }
 
 } // namespace Kovalt::inline Engine::EasingFunctions

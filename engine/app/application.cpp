@@ -18,8 +18,9 @@
 namespace Kovalt::inline Engine {
 namespace {
 
+// One handler's failure must not keep the next from its turn, which may be to save the game.
 void Raise(const Event<>& event) {
-    Console::Guard([&] { event.Raise(); });
+    event.ForEachHandler([](const auto& handler) { Console::Guard(handler); });
 }
 
 } // namespace

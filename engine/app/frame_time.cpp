@@ -1,6 +1,7 @@
 #include "engine/app/frame_time.h"
 
 #include "engine/core/global.h"
+#include "engine/math/scalar.h"
 
 #include <algorithm>
 
@@ -11,12 +12,12 @@ FrameTime& FrameTime::Current() {
 }
 
 void FrameTime::SetScale(float scale) {
-    Current().scale = std::max(0.f, scale);
+    Current().scale = Confine(scale, 0, maxScale);
 }
 
 int FrameTime::Advance(float elapsed) {
     FrameTime& time = Current();
-    time.unscaledDelta = std::min(std::max(0.f, elapsed), maxDelta);
+    time.unscaledDelta = Confine(elapsed, 0, maxDelta);
     time.delta = time.unscaledDelta * time.scale;
     time.now += time.delta;
     time.unscaledNow += time.unscaledDelta;

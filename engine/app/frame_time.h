@@ -10,6 +10,8 @@ public:
     static constexpr float fixedStep = 0.02f;
     // A longer frame counts as this long, which also caps the fixed steps that catch up on it.
     static constexpr float maxDelta = 0.25f;
+    // Whatever catches up on a frame piece by piece relies on this bound.
+    static constexpr float maxScale = 100;
 
     static float Delta() { return Current().delta; }
     static float UnscaledDelta() { return Current().unscaledDelta; }
@@ -20,7 +22,7 @@ public:
     // How much of the next fixed step has passed, from 0 to 1.
     static float FixedStepFraction() { return Current().sinceFixedStep / fixedStep; }
 
-    // Applies from the next frame on. It is never negative.
+    // Applies from the next frame on. It is kept from 0 to maxScale.
     static float Scale() { return Current().scale; }
     static void SetScale(float scale);
 

@@ -17,6 +17,10 @@ std::string KindName(std::type_index type) {
     return name.substr(name.rfind(':') + 1);
 }
 
+std::string MissingMessage(std::type_index type, std::string_view name) {
+    return fmt::format("There is no {} named '{}'", KindName(type), name);
+}
+
 } // namespace
 
 AssetLibrary& AssetLibrary::Instance() {
@@ -39,7 +43,12 @@ void AssetLibrary::OpenPackage() {
 }
 
 std::string AssetLibrary::ReadFile(const std::string& file) {
-    auto content = Platform::Current().ReadPackaged(file);
+    std::optional<std::string> content;
+    try {
+        content = Platform::Current().ReadPackaged(file);
+    } catch (const Error& error) {
+        throw DataError(fmt::format("{}: {}", file, error.what()));
+    }
     if (!content)
         throw DataError(file + ": The file is missing from the package");
     return std::move(*content);
@@ -104,7 +113,7 @@ const std::shared_ptr<const Asset>& AssetLibrary::Load(Declaration& declaration)
         }
     } catch (const DataError& error) {
         Report(error.what());
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Report(fmt::format("{}: {}", declaration.place, error.what()));
     }
     declaration.isLoading = false;
@@ -116,10 +125,16 @@ std::shared_ptr<const Asset> AssetLibrary::Find(std::type_index type, std::strin
     return declaration ? Load(*declaration) : nullptr;
 }
 
+std::shared_ptr<const Asset> AssetLibrary::Require(std::type_index type, std::string_view name) {
+    if (!Lookup(type, name))
+        Report(MissingMessage(type, name));
+    return Find(type, name);
+}
+
 std::shared_ptr<const Asset> AssetLibrary::Resolve(std::type_index type, const DataNode& name) {
     Declaration* const declaration = Lookup(type, name.Text());
     if (!declaration)
-        name.Fail(fmt::format("There is no {} named '{}'", KindName(type), name.Text()));
+        name.Fail(MissingMessage(type, name.Text()));
     if (declaration->isLoading)
         name.Fail(fmt::format("The {} '{}' depends on itself", KindName(type), name.Text()));
     return Load(*declaration);

@@ -63,6 +63,11 @@ public:
         return std::static_pointer_cast<const T>(Find(typeid(T), name));
     }
 
+    // As Find, for an asset that code counts on: one that is missing is reported, once.
+    template <std::derived_from<Asset> T>
+    std::shared_ptr<const T> Require(std::string_view name) {
+        return std::static_pointer_cast<const T>(Require(typeid(T), name));
+    }
     // The first of that name, whatever its class.
     std::shared_ptr<const Asset> FindAny(std::string_view name);
 
@@ -109,6 +114,7 @@ private:
     Declaration* Lookup(std::type_index type, std::string_view name);
     const std::shared_ptr<const Asset>& Load(Declaration& declaration);
     std::shared_ptr<const Asset> Find(std::type_index type, std::string_view name);
+    std::shared_ptr<const Asset> Require(std::type_index type, std::string_view name);
     std::shared_ptr<const Asset> Resolve(std::type_index type, const DataNode& name);
     std::vector<std::string> Names(std::type_index type) const;
     void Report(const std::string& message);

@@ -1,12 +1,13 @@
 #include "engine/assets/data_node.h"
 
+#include "engine/core/parse_number.h"
+
 #include <fmt/core.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -16,13 +17,6 @@ namespace Kovalt::inline Engine {
 namespace {
 
 enum class NodeKind { Null, Scalar, List, Map };
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 
@@ -170,14 +164,14 @@ const std::string& DataNode::Text() const {
 }
 
 float DataNode::Float() const {
-    const auto number = ParseWhole<float>(Text());
+    const auto number = ParseNumber<float>(Text());
     if (!number || !std::isfinite(*number))
         Fail(fmt::format("'{}' is not a number", Text()));
     return *number;
 }
 
 int DataNode::Int() const {
-    const auto number = ParseWhole<int>(Text());
+    const auto number = ParseNumber<int>(Text());
     if (!number)
         Fail(fmt::format("'{}' is not a whole number", Text()));
     return *number;

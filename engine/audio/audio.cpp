@@ -3,11 +3,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/global.h"
+#include "engine/math/scalar.h"
 #include "engine/platform/platform.h"
-
-#include <fmt/core.h>
-
-#include <algorithm>
 
 namespace Kovalt::inline Engine::Audio {
 namespace {
@@ -23,15 +20,7 @@ AudioOutput& Output() {
 }
 
 std::shared_ptr<const AudioClip> FindClip(std::string_view name) {
-    AssetLibrary& library = AssetLibrary::Instance();
-    if (auto clip = library.Find<AudioClip>(name))
-        return clip;
-
-    // A broken clip has had its own report.
-    if (std::ranges::count(library.Names<AudioClip>(), name) == 0)
-        library.Tolerate(
-            [&] { throw DataError(fmt::format("There is no sound named '{}'", name)); });
-    return nullptr;
+    return AssetLibrary::Instance().Require<AudioClip>(name);
 }
 
 void SetTrack(const std::shared_ptr<const AudioClip>& clip) {
@@ -63,7 +52,7 @@ std::string CurrentTrack() {
 }
 
 float ToVolume(float value) {
-    return value > 0 ? std::min(value, 1.f) : 0;
+    return Confine(value, 0, 1);
 }
 
 float EffectVolume() {

@@ -75,10 +75,16 @@ public:
     }
 
     void Raise(Args... args) const {
+        ForEachHandler([&](const Handler& handler) { handler(args...); });
+    }
+
+    // A raising in which `call` is given each handler, to call it in a way of its own.
+    template <class Call>
+    void ForEachHandler(Call call) const {
         for (const auto& listener : Snapshot()) {
             const auto owner = listener->owner ? listener->owner->lock() : nullptr;
             if (!listener->cancelled && (owner || !listener->owner))
-                static_cast<const Listener&>(*listener).handler(args...);
+                call(static_cast<const Listener&>(*listener).handler);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "engine/drawing/scene_painter.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/field_table.h"
+#include "engine/scene/roster.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -15,12 +16,10 @@ namespace {
 constexpr float leastHalfHeight = 1e-4f;
 constexpr float greatestHalfHeight = 1e9f;
 
-struct EnabledCameras : std::vector<Camera*> {};
 struct CameraChanged : Event<> {};
 
 Vector2 ScreenSize() {
-    const ScreenInfo screen = Platform::Current().Screen();
-    return {screen.width, screen.height};
+    return Platform::Current().Screen().Size();
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void Camera::Describe(FieldTable<Camera>& table) {
 }
 
 std::vector<Camera*> Camera::All() {
-    std::vector<Camera*> cameras = Global<EnabledCameras>();
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     return cameras;
 }
@@ -99,13 +98,13 @@ Image Camera::TakePicture(int width, int height) const {
 }
 
 void Camera::OnEnable() {
-    Global<EnabledCameras>().push_back(this);
+    Roster<Camera>::Join(*this);
     moveWatch = Object().onMoved.Subscribe([] { OnAnyChanged().Raise(); });
     OnAnyChanged().Raise();
 }
 
 void Camera::OnDisable() {
-    std::erase(Global<EnabledCameras>(), this);
+    Roster<Camera>::Leave(*this);
     moveWatch.Cancel();
     OnAnyChanged().Raise();
 }

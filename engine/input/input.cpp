@@ -108,10 +108,9 @@ bool Input::Take(const TextEvent& event) {
 bool Input::CancelAll() {
     if (std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0)
         return false;
-    for (Touch& touch : touches) {
+    for (Touch& touch : touches)
         if (!touch.IsLifted())
             touch.phase = TouchPhase::Canceled;
-    }
     Cancel(mouse.left);
     for (auto& [key, button] : keys)
         Cancel(button);

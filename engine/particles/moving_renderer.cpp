@@ -2,31 +2,25 @@
 
 #include "engine/app/frame_time.h"
 #include "engine/scene/field_table.h"
+#include "engine/scene/roster.h"
 
 namespace Kovalt::inline Engine {
-namespace {
-
-struct MovingRenderers {
-    std::vector<MovingRenderer*> running;
-};
-
-} // namespace
 
 void MovingRenderer::Describe(FieldTable<MovingRenderer>& table) {
     table.Field("unscaledTime", &MovingRenderer::unscaledTime);
 }
 
 void MovingRenderer::AdvanceAll() {
-    for (MovingRenderer* const renderer : Global<MovingRenderers>().running)
+    for (MovingRenderer* const renderer : Roster<MovingRenderer>::Members())
         renderer->Advance(renderer->unscaledTime ? FrameTime::UnscaledDelta() : FrameTime::Delta());
 }
 
 void MovingRenderer::OnEnable() {
-    Global<MovingRenderers>().running.push_back(this);
+    Roster<MovingRenderer>::Join(*this);
 }
 
 void MovingRenderer::OnDisable() {
-    std::erase(Global<MovingRenderers>().running, this);
+    Roster<MovingRenderer>::Leave(*this);
     Clear();
 }
 

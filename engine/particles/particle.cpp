@@ -1,16 +1,13 @@
 #include "engine/particles/particle.h"
 
+#include "engine/math/scalar.h"
 #include "engine/particles/planar_scale.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include <numbers>
-
 namespace Kovalt::inline Engine {
 namespace {
-
-constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 
 Vector2 Heading(float radians) {
     return {std::cos(radians), std::sin(radians)};
@@ -54,7 +51,7 @@ Particle::Particle(const ParticleStyle& style, ParticleRandom& random) : color(s
     velocity = heading * random.Within(style.speed);
 
     sway = random.Within(style.sway);
-    phase = fullTurn * random.Fraction();
+    phase = radiansPerTurn * random.Fraction();
     angle = random.Within(style.angle);
     spin = random.Within(style.spin);
     flip = random.Within(style.flip);
@@ -75,8 +72,9 @@ glm::mat4 Particle::Placement(const ParticleStyle& style, const Sprite& sprite,
     Vector2 position = emitter * Vector4(origin, 0, 1);
     position += launch * flight.distance + pull * flight.fall;
     if (sway != 0)
-        position.x += scale * sway *
-                      (std::sin(phase + fullTurn * style.swaysPerSecond * age) - std::sin(phase));
+        position.x +=
+            scale * sway *
+            (std::sin(phase + radiansPerTurn * style.swaysPerSecond * age) - std::sin(phase));
 
     const Vector2 top = style.align && motion != Vector2() ? motion : Vector2(emitter[1]);
     const Vector2 up = Heading(std::atan2(top.y, top.x) + glm::radians(angle + spin * age));

@@ -9,7 +9,7 @@ namespace Kovalt::inline Engine {
 
 void RegisterParticles() {
     CodeModule& module = EngineModule();
-    AddComponentClass<MovingRenderer, Renderer>(module, "Kovalt.Engine.MovingRenderer");
+    AddComponentClass<MovingRenderer, Renderer>(module, "Kovalt.Engine.MovingRenderer").Abstract();
     AddComponentClass<ParticleSystem, MovingRenderer>(module, "Kovalt.Engine.ParticleSystem");
     AddComponentClass<TrailRenderer, MovingRenderer>(module, "Kovalt.Engine.TrailRenderer");
 }

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
-
-#include <algorithm>
-#include <cmath>
 
 // Box2D aborts on degenerate shapes and on numbers that are not finite or overflow in its sums, so
 // every value is brought into its range on the way there.
 namespace Kovalt::inline Engine::SolverLimits {
 
 struct Range {
-    // What is not a number counts as 0.
-    float Clamp(float value) const { return std::clamp(std::isnan(value) ? 0 : value, min, max); }
+    float Clamp(float value) const { return Confine(value, min, max); }
     Vector2 Clamp(Vector2 value) const { return {Clamp(value.x), Clamp(value.y)}; }
 
     float min;

@@ -47,10 +47,9 @@ std::string_view NameOf(RequestResult result) {
 std::string SchemeOf(std::string_view address) {
     const std::size_t colon = address.find(':');
     std::string scheme(address.substr(0, colon == std::string_view::npos ? 0 : colon));
-    for (char& letter : scheme) {
+    for (char& letter : scheme)
         if (letter >= 'A' && letter <= 'Z')
             letter += 'a' - 'A';
-    }
     return scheme;
 }
 

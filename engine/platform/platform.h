@@ -50,6 +50,9 @@ struct ScreenInfo {
     // An upright or square screen is in portrait. The whole of it is safe.
     static ScreenInfo OfSize(int width, int height);
 
+    // Every platform has at least one pixel each way.
+    Vector2 Size() const { return {width, height}; }
+
     int width = 0;
     int height = 0;
     // The part that no notch or rounded corner hides.

@@ -1,12 +1,12 @@
 #include "engine/platform/preferences.h"
 
 #include "engine/core/console.h"
+#include "engine/core/parse_number.h"
 #include "engine/platform/file_system.h"
 
 #include <fmt/core.h>
 
 #include <array>
-#include <charconv>
 #include <iomanip>
 #include <sstream>
 
@@ -16,14 +16,6 @@ namespace {
 
 // In the order of the alternatives of a value.
 constexpr std::array typeNames{"int", "float", "text"};
-
-template <class Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 

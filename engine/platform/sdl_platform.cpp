@@ -117,8 +117,7 @@ void SdlPlatform::SetScreenSleepAllowed(bool allowed) {
 std::vector<PlatformEvent> SdlPlatform::PollEvents() {
     // The window learns of a new size while the events are gathered.
     SDL_PumpEvents();
-    const ScreenInfo screen = window.Screen();
-    translator.SetWindowSize(window.SizeInPoints(), {screen.width, screen.height});
+    translator.SetWindowSize(window.SizeInPoints(), window.Screen().Size());
 
     std::vector<PlatformEvent> events;
     SDL_Event event;

@@ -31,10 +31,9 @@ SystemLanguage SystemLanguageOf(std::string_view language, std::string_view coun
         return ChineseSimplified;
     if (language == "zh" && (country == "TW" || country == "HK" || country == "MO"))
         return ChineseTraditional;
-    for (const LanguageCode& entry : languageCodes) {
+    for (const LanguageCode& entry : languageCodes)
         if (entry.code == language)
             return entry.language;
-    }
     return Unknown;
 }
 

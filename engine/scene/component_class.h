@@ -8,6 +8,10 @@ namespace Kovalt::inline Engine {
 // A registered component class with its authored members.
 class ComponentClass {
 public:
+    // In authored data a class starts with a capital, and a field does not.
+    static bool IsSpeltAsClass(std::string_view name) {
+        return !name.empty() && name[0] >= 'A' && name[0] <= 'Z';
+    }
     // By the class's own name, as authored data gives it; null when there is none.
     static const ComponentClass* Find(std::string_view name);
     // The same for a name in authored data. Raises DataError when there is none.

@@ -5,6 +5,21 @@
 #include <algorithm>
 
 namespace Kovalt::inline Engine {
+namespace {
+
+// A value that its setter refuses is a fault at that line like any other.
+void LoadField(const AuthoredField& field, void* target, const DataNode& value,
+               SceneObject* owner) {
+    try {
+        field.Load(target, value, owner);
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& error) {
+        value.Fail(fmt::format("'{}' cannot be set to this: {}", field.name, error.what()));
+    }
+}
+
+} // namespace
 
 const AuthoredField* MemberList::FindField(std::string_view name) const {
     const auto found = std::ranges::find(fields, name, &AuthoredField::name);
@@ -19,7 +34,7 @@ void MemberList::Load(void* target, const DataNode& values, SceneObject* owner) 
 
     for (const auto& field : fields)
         if (const DataNode* const value = values.Find(field->name))
-            library.Tolerate([&] { field->Load(target, *value, owner); });
+            library.Tolerate([&] { LoadField(*field, target, *value, owner); });
 }
 
 void MemberList::Copy(const void* source, void* target, const CloneMap& copies) const {

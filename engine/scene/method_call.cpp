@@ -6,6 +6,28 @@
 #include <fmt/core.h>
 
 namespace Kovalt::inline Engine {
+namespace {
+
+bool Send(SceneObject& receiver, std::string_view method, const MethodArgument& argument) {
+    const auto takes = [&](SceneElement& element) {
+        return MembersOf(element).TryCall(&element, method, argument);
+    };
+    for (std::size_t index = 0; index < receiver.ComponentCount(); ++index) {
+        Component& component = receiver.ComponentAt(index);
+        if (ClassRegistry::Instance().Find(typeid(component)) && takes(component))
+            return true;
+    }
+    return takes(receiver);
+}
+
+// An argument of 0 or an empty text cannot be told from none.
+bool SendZero(const MethodCall& call) {
+    const auto send = [&](auto zero) { return Send(*call.target, call.method, zero); };
+    return std::holds_alternative<std::monostate>(call.Argument()) &&
+           (send(0) || send(0.f) || send(std::string()));
+}
+
+} // namespace
 
 void MethodCall::Describe(FieldTable<MethodCall>& table) {
     table.Field("on", &MethodCall::target);
@@ -27,21 +49,12 @@ MethodArgument MethodCall::Argument() const {
 }
 
 bool MethodCall::SendTo(SceneObject& receiver) const {
-    const MethodArgument argument = Argument();
-    const auto takes = [&](SceneElement& element) {
-        return MembersOf(element).TryCall(&element, method, argument);
-    };
-    for (std::size_t index = 0; index < receiver.ComponentCount(); ++index) {
-        Component& component = receiver.ComponentAt(index);
-        if (ClassRegistry::Instance().Find(typeid(component)) && takes(component))
-            return true;
-    }
-    return takes(receiver);
+    return Send(receiver, method, Argument());
 }
 
 void SendAll(std::vector<MethodCall> calls) {
     for (const MethodCall& call : calls)
-        if (call.target && !call.SendTo(*call.target))
+        if (call.target && !call.SendTo(*call.target) && !SendZero(call))
             Console::Error(
                 fmt::format("Nothing on '{}' takes the call '{}'", call.target->name, call.method));
 }

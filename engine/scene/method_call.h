@@ -23,8 +23,9 @@ struct MethodCall {
     Handle<SceneObject> object;
 };
 
-// Sends each call to its target. One whose target is gone is skipped; one that nothing takes is an
-// error in the log.
+// Sends each call to its target. One without an argument also fits a method that takes a number or
+// a text, which gets 0 or the empty one. One whose target is gone is skipped; one that nothing
+// takes is an error in the log.
 void SendAll(std::vector<MethodCall> calls);
 // Reads a list of calls. One without `on` goes to `owner`.
 std::vector<MethodCall> ReadCalls(const DataNode& list, SceneObject* owner);

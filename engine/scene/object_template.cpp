@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_class.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace Kovalt::inline Engine {
@@ -13,7 +15,7 @@ constexpr std::string_view fromKey = "from";
 constexpr std::string_view childrenKey = "children";
 
 bool NamesComponent(const DataNode& key) {
-    return !key.Text().empty() && key.Text()[0] >= 'A' && key.Text()[0] <= 'Z';
+    return ComponentClass::IsSpeltAsClass(key.Text());
 }
 
 // Keys must differ, so two children or components of one name are written "Name" and "Name#2".
@@ -43,6 +45,8 @@ DataNode Overlay(const DataNode* base, const DataNode& own, Combine combine) {
                 entries.push_back({key, *combined});
             else if (isKnown)
                 entries.erase(known);
+            else if (key.Text() != fromKey)
+                key.Fail(fmt::format("There is no '{}' to take away", key.Text()));
         });
     }
     return own.WithEntries(std::move(entries));

@@ -5,8 +5,6 @@
 #include "engine/core/global.h"
 #include "engine/scene/object_template.h"
 
-#include <fmt/core.h>
-
 namespace Kovalt::inline Engine {
 namespace {
 
@@ -29,11 +27,9 @@ Scene::~Scene() {
 }
 
 bool Scene::Load(std::string_view name) {
-    const auto document = AssetLibrary::Instance().Find<SceneDocument>(name);
-    if (!document) {
-        Console::Error(fmt::format("The scene '{}' could not be loaded", name));
+    const auto document = AssetLibrary::Instance().Require<SceneDocument>(name);
+    if (!document)
         return false;
-    }
 
     // The objects are cloned under one inactive holder, so that references between them hold.
     SceneObject& holder = document->Holder().Clone();

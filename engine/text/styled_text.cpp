@@ -1,8 +1,7 @@
 #include "engine/text/styled_text.h"
 
+#include "engine/core/parse_number.h"
 #include "engine/core/utf8.h"
-
-#include <charconv>
 
 namespace Kovalt::inline Engine {
 namespace {
@@ -25,12 +24,8 @@ void Append(StyledText& text, char32_t character, const CharacterStyle& style) {
 std::optional<float> ReadFactor(std::string_view value, std::string_view unit, float factor) {
     if (!value.ends_with(unit))
         return std::nullopt;
-    const char* const begin = value.data();
-    const char* const end = begin + value.size() - unit.size();
-    float number = 0;
-    if (std::from_chars(begin, end, number).ptr != end)
-        return std::nullopt;
-    number *= factor;
+    value.remove_suffix(unit.size());
+    const float number = ParseNumber<float>(value).value_or(0) * factor;
     return number > 0 && number <= largestFactor ? std::optional(number) : std::nullopt;
 }
 

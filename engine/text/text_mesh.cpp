@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/drawing/draw_list.h"
+#include "engine/math/scalar.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -49,7 +50,7 @@ void AddGlyph(Mesh& mesh, const PlacedGlyph& glyph, const AtlasGlyph& field, con
 
 TextMesh::TextMesh(const PlacedText& text, const std::shared_ptr<const Font>& font, Color color,
                    const TextLook& look) {
-    const float outline = look.outline > 0 ? std::min(look.outline, TextLook::widestOutline) : 0;
+    const float outline = Confine(look.outline, 0, TextLook::widestOutline);
     const Color shadowColor =
         look.shadowColor == Color::clear ? look.outlineColor : look.shadowColor;
     color.a = 1;

@@ -25,6 +25,7 @@ public:
     virtual void Sleep(TimeSpan span) = 0;
 };
 
+// The clocks of the machine itself.
 class SystemClock final : public Clock {
 public:
     DateTime Now() override;

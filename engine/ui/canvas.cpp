@@ -5,6 +5,7 @@
 #include "engine/scene/enabled_components.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -12,8 +13,6 @@
 
 namespace Kovalt::inline Engine {
 namespace {
-
-struct EnabledCanvases : std::vector<Canvas*> {};
 
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* const group = FindEnabled<CanvasGroup>(object);
@@ -51,7 +50,7 @@ void Canvas::Describe(FieldTable<Canvas>& table) {
 }
 
 std::vector<Canvas*> Canvas::All() {
-    return Global<EnabledCanvases>();
+    return Roster<Canvas>::Members();
 }
 
 void Canvas::SetCamera(Handle<Camera> camera) {
@@ -79,8 +78,7 @@ void Canvas::SetReferenceSize(Vector2 size) {
 void Canvas::FitScreen() {
     if (!PlacesItself())
         return;
-    const ScreenInfo screen = Platform::Current().Screen();
-    const Vector2 pixels(std::max(screen.width, 1), std::max(screen.height, 1));
+    const Vector2 pixels = Platform::Current().Screen().Size();
     const Vector2 needed = referenceSize / pixels;
 
     RectTransform& rectangle = *Object().Rectangle();
@@ -110,13 +108,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    Global<EnabledCanvases>().push_back(this);
+    Roster<Canvas>::Join(*this);
     cameraWatch = Camera::OnAnyChanged().Subscribe([this] { FollowCamera(); });
     FitScreen();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Global<EnabledCanvases>(), this);
+    Roster<Canvas>::Leave(*this);
     cameraWatch.Cancel();
 }
 

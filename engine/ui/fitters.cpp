@@ -32,7 +32,7 @@ void SizeFitter::ArrangeSelf(LayoutAxis axis) {
     rectangle.SetSizeDelta(delta);
 }
 
-EnumNameList<AspectFit> EnumNames(AspectFit) {
+static EnumNameList<AspectFit> EnumNames(AspectFit) {
     return {{"cover", AspectFit::Cover}, {"contain", AspectFit::Contain}};
 }
 

@@ -24,7 +24,6 @@ private:
 };
 
 enum class AspectFit { Cover, Contain };
-EnumNameList<AspectFit> EnumNames(AspectFit);
 
 // Keeps its rectangle in one shape, and just large enough to cover its parent or just small enough
 // to fit inside. Its pivot tells which part stays in view.

@@ -3,6 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/enabled_components.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout.h"
@@ -33,7 +34,7 @@ void Arrange(SceneObject& object, LayoutAxis axis) {
 
 // Keeps sums finite, and takes anything that is not a positive number for 0.
 float Sane(float size) {
-    return size > 0 ? std::min(size, 1e7f) : 0;
+    return Confine(size, 0, 1e7f);
 }
 
 } // namespace

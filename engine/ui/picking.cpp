@@ -89,8 +89,7 @@ SceneObject* FindThrough(const Camera& camera, Vector2 screenPoint) {
 } // namespace
 
 SceneObject* FindGraphicAt(Vector2 screenPoint) {
-    const ScreenInfo screen = Platform::Current().Screen();
-    if (!Rect::FromCorners({}, {screen.width, screen.height}).Contains(screenPoint))
+    if (!Rect::FromCorners({}, Platform::Current().Screen().Size()).Contains(screenPoint))
         return nullptr;
 
     const std::vector<Camera*> cameras = Camera::All();

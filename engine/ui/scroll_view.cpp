@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/app/frame_time.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
 
@@ -106,7 +107,7 @@ RectTransform* ScrollView::Content() const {
 }
 
 float ScrollView::Clamped(float value) const {
-    return std::min(std::max(0.f, value), MaxOffset());
+    return Confine(value, 0, MaxOffset());
 }
 
 float ScrollView::Reach() const {

@@ -2,6 +2,8 @@
 #include "engine/app/frame_time.h"
 #include "tests/support/engine_test.h"
 
+#include <limits>
+
 namespace Kovalt {
 namespace {
 
@@ -23,6 +25,24 @@ TEST_F(ApplicationTest, FixedStepsFollowScaledTimeAndCatchUpOnlySoFar) {
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(FrameTime::Now(), before);
     EXPECT_NEAR(FrameTime::UnscaledNow(), before + 1, 1e-5);
+
+    FrameTime::SetScale(std::numeric_limits<float>::infinity());
+    RunFrames(1, 0);
+    RunFrames(1, 3600);
+    EXPECT_EQ(FrameTime::Now(), before + FrameTime::maxDelta * FrameTime::maxScale);
+}
+
+TEST_F(ApplicationTest, AFailingHandlerDoesNotCostTheNextItsTurn) {
+    bool isSaved = false;
+    Event<>& onBackground = Application::Instance().onBackground;
+    const Subscription handlers[] = {onBackground.Subscribe([] { throw Error("boom"); }),
+                                     onBackground.Subscribe([&] { isSaved = true; })};
+    Start();
+    platform->SetMinimized(true);
+    RunFrames();
+
+    EXPECT_TRUE(isSaved);
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(ApplicationTest, RunSleepsToTheTargetRateWithoutABurstAfterASlowFrame) {

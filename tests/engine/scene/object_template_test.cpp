@@ -33,6 +33,10 @@ struct Kite : Component {
         table.Field("partner", &Kite::partner);
         table.Field("ropes", &Kite::ropes);
         table.Field("onGust", &Kite::onGust);
+        table.Alias(
+            "stripe", [](const Kite&) { return 0; },
+            [](Kite&, int) { throw OutOfRangeError("stripe"); });
+        table.Method<float>("Fly", [](Kite& kite, float to) { kite.height = to; });
         table.Method<float>("Rise", [](Kite& kite, float by) { kite.height += by; });
     }
 
@@ -123,6 +127,12 @@ A:
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Rise'"), HasSubstr("'Rise'")));
 }
 
+TEST_F(TemplateTest, AnAuthoredCallCanPassZero) {
+    Start("A: {Kite: {height: 3, onGust: [{call: Fly, number: 0}]}}");
+    ComponentAt<Kite>("A").onGust.Raise();
+    EXPECT_EQ(ComponentAt<Kite>("A").height, 0);
+}
+
 struct Fault {
     const char* line;
     const char* error;
@@ -149,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultyTemplateTest,
                                          Fault{"Kite: {mood: glad}", "one of: calm, wild"},
                                          Fault{"Kite: {partner: Nobody}", "no object at 'Nobody'"},
                                          Fault{"Kite: {ropes: [{too: .}]}", "'too'"},
+                                         Fault{"Kite: {stripe: 9}", "'stripe' cannot be set"},
+                                         Fault{"children: {Tale: none}", "no 'Tale' to take away"},
                                          Fault{"Kite: 3", "Expected keys"},
                                          Fault{"children: [a]", "Expected keys"},
                                          Fault{"from: ../../secret", "no ObjectTemplate named"},
@@ -168,6 +180,16 @@ TEST_F(TemplateTest, AnUnreadableFileIsReportedAndLeavesTheOthers) {
                             HasSubstr("bodies/d.yaml:2"),
                             testing::MatchesRegex("bodies/e.yaml:2.*bodies/a.yaml:1")));
     EXPECT_THAT(AssetLibrary::Instance().Names<ObjectTemplate>(), ElementsAre("Good"));
+}
+
+TEST_F(TemplateTest, ABrokenOrMissingSceneAndAFileOutsideThePackageAreOneErrorEach) {
+    AddFile("manifest.txt", "bodies/../../secret.yaml\n");
+    Start("A:\nA:");
+    EXPECT_FALSE(Scene::Instance().Load("../Elsewhere"));
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("leaves its folder"), HasSubstr("scene/Test.yaml:2"),
+                            HasSubstr("named '../Elsewhere'")));
 }
 
 } // namespace
