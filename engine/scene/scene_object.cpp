@@ -98,9 +98,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
         return;
     Siblings& siblings = SiblingList();
     const auto place = siblings.begin() + SiblingIndex();
-    const auto self = *place;
+    auto self = std::move(*place);
     siblings.erase(place);
-    siblings.insert(siblings.begin() + std::min(index, siblings.size()), self);
+    siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));
     if (parent)
         parent->Notify(&Component::OnChildrenChanged);
 }
