@@ -1,5 +1,6 @@
 #include "framework/integrations/analytic.h"
 
+#include "engine/core/console.h"
 #include "framework/integrations/analytic_integration.h"
 #include "framework/pages/page.h"
 
@@ -12,13 +13,14 @@ struct State {
     Subscription pageWatch;
 };
 
+// A faulty service must not break off the purchase, advert or page change that is being reported.
 template <class... Arguments>
 void Deliver(const Arguments&... arguments) {
     if (!IsLogging())
         return;
     for (const auto& integration : std::vector(Global<State>().integrations))
         if (integration->active && integration->trackAll)
-            integration->Event(arguments...);
+            Console::Guard([&] { integration->Event(arguments...); });
 }
 
 } // namespace

@@ -16,12 +16,11 @@ struct State {
     Language lastAskedFor = Language::Unknown;
 };
 
-// Never kept: reading or clearing the settings replaces their modules.
+} // namespace
+
 std::shared_ptr<LocalizationSettings> Settings() {
     return GameSettings::Instance().GetModule<LocalizationSettings>();
 }
-
-} // namespace
 
 Language GetLanguage() {
     return Settings()->language;

@@ -2,9 +2,17 @@
 
 #include "framework/localization/language_content.h"
 
+namespace Kovalt {
+
+class LocalizationSettings;
+
+} // namespace Kovalt
+
 // The language that the player reads.
 namespace Kovalt::Localization {
 
+// Do not keep it: reading or clearing the settings replaces their modules.
+std::shared_ptr<LocalizationSettings> Settings();
 // The choice in the settings file, Unknown before the first launch. Setting it loads nothing.
 Language GetLanguage();
 void SetLanguage(Language language);

@@ -37,9 +37,7 @@ void UserPathData::Deserialize(const Reader& reader) {
 
 void SaveStateNode::Initialize() {
     // An earlier node that resumed may have ended at once, and have started this one already.
-    if (hasStarted || id < 0 || !Path())
-        return;
-    if (App::GetData().GetModule<UserPathData>()->GetState(Path()->ID()) == id)
+    if (!hasStarted && IsStored())
         Start();
 }
 
@@ -49,9 +47,15 @@ void SaveStateNode::OnStart() {
 }
 
 void SaveStateNode::OnEnd() {
-    // First, because the next node may store a state of its own.
-    Store(UserPathData::noState);
+    // Another node may have stored a state of its own meanwhile, and the next one is about to.
+    if (IsStored())
+        Store(UserPathData::noState);
     UserPathFilter::OnEnd();
+}
+
+bool SaveStateNode::IsStored() const {
+    const UserPath* const path = Path();
+    return path && id >= 0 && App::GetData().GetModule<UserPathData>()->GetState(path->ID()) == id;
 }
 
 void SaveStateNode::Store(int state) const {

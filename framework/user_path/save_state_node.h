@@ -33,6 +33,7 @@ protected:
     void OnEnd() override;
 
 private:
+    bool IsStored() const;
     void Store(int state) const;
 
     bool hasStarted = false;

@@ -21,13 +21,18 @@ struct Recorder : AnalyticIntegration {
         isInitialized = true;
         AnalyticIntegration::Initialize();
     }
-    void Event(const std::string& eventName) override { events.push_back(eventName); }
+    void Event(const std::string& eventName) override {
+        if (isFaulty)
+            throw Error("Faulty service");
+        events.push_back(eventName);
+    }
     void Deserialize(const Reader& reader) override {
         AnalyticIntegration::Deserialize(reader);
         reader.Read("sdk", hasSdk);
     }
 
     bool hasSdk = true;
+    bool isFaulty = false;
     bool isInitialized = false;
     std::vector<std::string> events;
 };
@@ -69,6 +74,14 @@ TEST_F(IntegrationTest, EventsReachTheActiveIntegrationsThatTrackAll) {
     EXPECT_THAT(recorders.at(1)->events, ElementsAre());
 }
 
+TEST_F(IntegrationTest, AFaultyServiceDisturbsNeitherTheReporterNorTheOthers) {
+    const auto recorders = LaunchWith("{type: Recorder}, {type: Recorder}");
+    recorders.at(0)->isFaulty = true;
+    Analytic::Event("Buy");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Faulty service")));
+    EXPECT_THAT(recorders.at(1)->events, ElementsAre("Buy"));
+}
+
 TEST_F(IntegrationTest, EachPageThatIsShownAfterTheLaunchIsAnEvent) {
     AddData("Pages", "{items: {{type: Page, ID: Title}, {type: Page, ID: Map}}}");
     const auto recorders = LaunchWith("{type: Recorder}");
@@ -91,6 +104,8 @@ protected:
 
 TEST_F(DebugAnalyticsTest, RecordsNothingOnADevice) {
     Analytic::Event("Start");
+    EXPECT_THAT(Integration::GetStorage().Items<DebugAnalyticsIntegration>().at(0)->Events().events,
+                ElementsAre());
     Restart();
     EXPECT_EQ(Saved(), "");
 }

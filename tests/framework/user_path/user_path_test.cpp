@@ -182,6 +182,16 @@ TEST_F(UserPathTest, ASavedStepResumesOnceAtEachLaunchUntilItHasEnded) {
     }
 }
 
+TEST_F(UserPathTest, ASavedStepThatEndsLeavesTheStateOfALaterOneAlone) {
+    for (const char* expected : {"#gate1#gate2#7", "#gate2"}) {
+        LaunchWith(1, "{type: Gate, ID: 1}, {type: Gate, ID: 2}",
+                   R"x("(0, 1)-(1, 0)", "(0, 1)-(2, 0)", "(1, 1)-(7, 0)")x");
+        Global<Gates>().openUpTo = 1;
+        EXPECT_EQ(StoryAfter(2), expected);
+        Restart();
+    }
+}
+
 TEST_F(UserPathTest, AnyNegativeStateRemovesTheEntry) {
     UserPathData data;
     data.SetState("Tour", 0);
