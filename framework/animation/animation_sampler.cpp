@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/scope_exit.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/field_table.h"
 
 namespace Kovalt {
@@ -10,16 +11,12 @@ namespace {
 // The very end of a looping clip would be its start again.
 constexpr float lastTime = .9999f;
 
-float Clamped(float time) {
-    return time > 0 ? std::min(time, 1.f) : 0;
-}
-
 } // namespace
 
 void AnimationSampler::Describe(FieldTable<AnimationSampler>& table) {
     table.Field("clip", &AnimationSampler::clip);
     table.Property("time", &AnimationSampler::Time, [](AnimationSampler& self, float value) {
-        self.time = Clamped(value);
+        self.time = Confine(value, 0, 1);
         // Only another clip writes to one that is awake. A template must keep its authored pose.
         if (self.IsAwake())
             self.Refresh();
@@ -28,7 +25,8 @@ void AnimationSampler::Describe(FieldTable<AnimationSampler>& table) {
 }
 
 void AnimationSampler::SetTime(float value) {
-    if (std::exchange(time, Clamped(value)) != Clamped(value))
+    const float within = Confine(value, 0, 1);
+    if (std::exchange(time, within) != within)
         Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/labels/rect_transform_lerp.h"
 
 #include "base/utilities/k_math.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/field_table.h"
 #include "engine/scene/rect_transform.h"
 
@@ -14,7 +15,7 @@ void RectTransformLerp::Describe(FieldTable<RectTransformLerp>& table) {
 }
 
 void RectTransformLerp::SetTime(float value) {
-    const float within = value > 0 ? std::min(value, 1.f) : 0;
+    const float within = Confine(value, 0, 1);
     if (std::exchange(time, within) != within)
         Place();
 }
