@@ -53,6 +53,9 @@ class ColorRangePacker : public ValuePacker<ColorRange> {
 public:
     static constexpr char separator = EngineColorPacker::separator;
 
+    static int ToInt(float channel) { return EngineColorPacker::ToInt(channel); }
+    static float ToFloat(int number) { return EngineColorPacker::ToFloat(number); }
+
     void PackValue(const ColorRange& value, Writer& writer) const override;
     std::optional<ColorRange> UnpackValue(const Reader& entry) const override;
 };

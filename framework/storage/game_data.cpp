@@ -38,7 +38,7 @@ void GameData::Restore(std::string_view name) {
 }
 
 void GameData::Deserialize(const Reader& reader) {
-    SetModules(ReadObjects<Module>(reader, "modules"));
+    SetModules(ReadObjects<Module>(reader, modulesKey));
 }
 
 } // namespace Kovalt

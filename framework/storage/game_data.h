@@ -30,6 +30,12 @@ public:
         return FindModule<M>() ? nullptr : GetModule<M>();
     }
 
+    template <std::derived_from<Module> M>
+    bool CreateModule(std::shared_ptr<M>& module) {
+        module = CreateModule<M>();
+        return module != nullptr;
+    }
+
     using SaveFile::Save;
     // Writing to another file leaves a change waiting for this one.
     void Save(std::string fileName);

@@ -37,6 +37,12 @@ void GameSettings::Set(const std::string& key, std::string value) {
     SetDirty();
 }
 
+void GameSettings::Save() {
+    if (!IsInitialized())
+        throw InvalidOperationError("The settings cannot be saved before they have been loaded");
+    SaveFile::Save();
+}
+
 void GameSettings::Clear() {
     dictionary.clear();
     SaveFile::Clear();
@@ -48,7 +54,7 @@ void GameSettings::Serialize(Writer& writer) const {
 }
 
 void GameSettings::Deserialize(const Reader& reader) {
-    SetModules(ReadObjects<SettingsModule>(reader, "modules"));
+    SetModules(ReadObjects<SettingsModule>(reader, modulesKey));
     dictionary.clear();
     for (auto& [key, value] : reader.ReadDictionary<std::string>("dictionary"))
         dictionary[key] = std::move(value);

@@ -28,6 +28,8 @@ public:
     // Free values. An absent one reads as the empty text.
     std::string Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
+    // Raises InvalidOperationError until Load has run, or the defaults would replace the file.
+    void Save() override;
     void Clear() override;
 
     void Serialize(Writer& writer) const override;

@@ -4,6 +4,8 @@
 #include "engine/core/global.h"
 #include "framework/storage/text_data.h"
 
+#include <optional>
+
 namespace Kovalt {
 
 // A configuration object that has a file of its own.
@@ -28,14 +30,13 @@ Routine LoadProcess(std::shared_ptr<IPropertyStorage> storage);
 // For authoring tools: it raises for a packaged file.
 void Save(const IPropertyStorage& storage);
 
-// The process-wide M, read on the first request.
+// The process-wide M, read on the first request. Whoever asks meanwhile finds its defaults.
 template <std::derived_from<IPropertyStorage> M>
 M& Load() {
-    struct Loaded {
-        Loaded() { Load(storage); }
-        M storage;
-    };
-    return Global<Loaded>().storage;
+    auto& shared = Global<std::optional<M>>();
+    if (!shared)
+        Load(shared.emplace());
+    return *shared;
 }
 
 } // namespace PropertyStorage

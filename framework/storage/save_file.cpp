@@ -1,6 +1,7 @@
 #include "framework/storage/save_file.h"
 
-#include "base/serialization/serializator.h"
+#include "base/serialization/reader.h"
+#include "base/serialization/writer.h"
 #include "engine/app/application.h"
 #include "engine/core/console.h"
 #include "framework/routines/coroutine_extensions.h"
@@ -40,7 +41,7 @@ void SaveFile::Clear() {
 }
 
 void SaveFile::Serialize(Writer& writer) const {
-    writer.Write("modules", modules);
+    writer.Write(modulesKey, modules);
 }
 
 void SaveFile::SetKey(std::string_view textKey) {
@@ -59,19 +60,29 @@ Routine SaveFile::Read(DataFile source) {
 
     const std::string text = source.Open(content.value_or(""));
     const bool isOwnFile = source.name == file.name;
-    if (!text.empty()) {
-        Serializator::FromTextData(*this, text);
-        // What came from another file is not in ours yet.
-        isDirty |= !isOwnFile;
-    } else if (content != "") {
-        Console::Error(fmt::format("{} cannot be read, and counts as empty", source.Path()));
+    const bool isWhole = text.empty() ? content == "" : ReadRecord(text);
+    // What came from another file is not in ours yet.
+    isDirty |= !isOwnFile && !text.empty();
+    if (!isWhole) {
+        Console::Error(
+            fmt::format("{} is damaged: what cannot be read is left out", source.Path()));
         isDamaged |= isOwnFile;
         Console::Guard([this] { KeepDamagedFile(); });
     }
     Initialize();
 }
 
+bool SaveFile::ReadRecord(std::string_view text) {
+    const Reader record(text);
+    Deserialize(record);
+    // The reader passes over a module of an unknown class, such as a later version has written.
+    const Reader::Entry* const stored = record.FindEntry(modulesKey);
+    const auto isRecord = [](const Reader::Entry& entry) { return !entry.childs.empty(); };
+    return stored && std::ranges::count_if(stored->childs, isRecord) == std::ssize(modules);
+}
+
 void SaveFile::Initialize() {
+    isInitialized = true;
     // A module may ask for another, which then joins the list; and none may keep us from saving.
     for (const auto& module : std::vector(modules))
         Console::Guard([&] { module->Initialize(); });

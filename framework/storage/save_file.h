@@ -24,8 +24,8 @@ private:
 
 // A per-user file of modules, which writes itself once it has been read: soon after a change, on
 // quitting and on going to the background. A write that fails is logged and tried again a second
-// later. A file that cannot be read counts as empty, but is not written over until it has been
-// copied to its name plus ".damaged".
+// later. What cannot be read, be it the whole file or one module, counts as absent, but the file is
+// not written over until it has been copied to its name plus ".damaged".
 //
 // It must be owned by a shared_ptr.
 class SaveFile : public virtual ISerializable, public std::enable_shared_from_this<SaveFile> {
@@ -33,13 +33,15 @@ public:
     void SetDirty() { isDirty = true; }
     bool IsDirty() const { return isDirty; }
     // Writes the file now. When that raises, a change that was waiting still waits.
-    void Save();
+    virtual void Save();
     // Forgets everything.
     virtual void Clear();
 
     void Serialize(Writer& writer) const override;
 
 protected:
+    static constexpr std::string_view modulesKey = "modules";
+
     // `writeGap` is the least engine time between two writes of the dirty check, in seconds.
     SaveFile(std::string fileName, std::string reportTitle, float writeGap);
 
@@ -52,6 +54,7 @@ protected:
     Routine Read(DataFile source);
     // Initializes the modules, and starts a dirty check in place of any earlier one.
     void Initialize();
+    bool IsInitialized() const { return isInitialized; }
 
     template <class M>
     std::shared_ptr<M> FindModule() const {
@@ -79,6 +82,8 @@ protected:
 private:
     static Routine DirtyCheck(std::weak_ptr<SaveFile> weakSelf);
 
+    // False when some of it is lost.
+    bool ReadRecord(std::string_view text);
     void AddModule(std::shared_ptr<SaveModule> module);
     // False when a write was due and failed.
     bool Flush();
@@ -88,8 +93,9 @@ private:
     std::string reportTitle;
     float writeGap;
     std::vector<std::shared_ptr<SaveModule>> modules;
+    bool isInitialized = false;
     bool isDirty = false;
-    // The file on the disk could not be read, and no copy of it has been made yet.
+    // The file on the disk could not be read whole, and no copy of it has been made yet.
     bool isDamaged = false;
     RunningRoutine dirtyCheck;
     Subscription quitWatch;

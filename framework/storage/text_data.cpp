@@ -33,14 +33,10 @@ bool IsReachedByAddress(TextCatalog catalog) {
 }
 
 // Left as they are, escapes in a name would be undone by the request: "%2E%2E" is "..".
-std::string EscapeForAddress(std::string_view path) {
+std::string EscapePath(std::string_view path) {
     std::string escaped;
-    for (const char letter : path) {
-        if (std::string_view("%?# ").find(letter) == std::string_view::npos)
-            escaped += letter;
-        else
-            escaped += fmt::format("%{:02X}", static_cast<int>(letter));
-    }
+    for (const char letter : path)
+        escaped += letter == '/' ? "/" : EscapeForAddress({&letter, 1});
     return escaped;
 }
 
@@ -69,7 +65,7 @@ std::string GetFullPath(std::string_view path, TextCatalog catalog) {
     const std::string root = GetPath(catalog);
     if (root.empty())
         return {};
-    return PathInside(root, IsReachedByAddress(catalog) ? EscapeForAddress(path) : path);
+    return PathInside(root, IsReachedByAddress(catalog) ? EscapePath(path) : path);
 }
 
 std::string LoadText(std::string_view path, TextCatalog catalog) {

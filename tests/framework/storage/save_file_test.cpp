@@ -69,8 +69,10 @@ protected:
 TEST_F(SaveFileTest, PlayerDataIsWrittenAtOnceAndThenAtMostOnceASecond) {
     PlayUntilQuiet();
     TakePlayer();
-    EXPECT_NE(App::GetData().CreateModule<Purse>(), nullptr);
-    EXPECT_EQ(App::GetData().CreateModule<Purse>(), nullptr);
+    std::shared_ptr<Purse> made;
+    EXPECT_TRUE(App::GetData().CreateModule(made));
+    EXPECT_EQ(made, ThePurse());
+    EXPECT_FALSE(App::GetData().CreateModule(made));
     RunFrames(2);
     EXPECT_EQ(TakePlayer(), "");
 
@@ -150,6 +152,31 @@ TEST_F(SaveFileTest, AFileOfGarbageGivesAFreshStartAndIsKept) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Player.ks")));
     EXPECT_EQ(platform->Files().Read(PathOf("Player.ks.damaged")), garbage);
     EXPECT_THAT(TakePlayer(), HasSubstr(R"("launchCount":"1")"));
+}
+
+TEST_F(SaveFileTest, AFileThatLosesAModuleInReadingIsKeptToo) {
+    const std::string stored = CryptUtils::Encrypt(
+        "{modules: {{type: Pantry, jars: 9}, {type: Purse, coins: 5}}}", TextKeys::player);
+    platform->Files().Write(PathOf("Player.ks"), stored);
+    PlayUntilQuiet();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Player.ks")));
+    EXPECT_EQ(platform->Files().Read(PathOf("Player.ks.damaged")), stored);
+    EXPECT_THAT(TakePlayer(), HasCoins(5));
+}
+
+TEST_F(SaveFileTest, AFileWithoutModulesOrWithAStrayByteReadsBack) {
+    Play();
+    App::GetData().Clear();
+    GameSettings::Instance().Set("flavour", "pl\xFFm");
+    Restart();
+    Play();
+    EXPECT_EQ(GameSettings::Instance().Get("flavour"), "pl\uFFFDm");
+}
+
+TEST_F(SaveFileTest, SettingsThatHaveNotBeenLoadedCannotReplaceTheirFile) {
+    EXPECT_THROW(GameSettings::Instance().Save(), InvalidOperationError);
+    EXPECT_FALSE(platform->Files().Exists(PathOf("GameSettings.ks")));
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsNotWrittenOverUntilItCouldBeKept) {

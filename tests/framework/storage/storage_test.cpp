@@ -114,7 +114,10 @@ TEST_F(DevelopmentStorageTest, HoldsDebugItemsInPlaceOfReleaseItems) {
 struct Weather : GameParameters::Module {
     std::string GetName() const override { return "Weather"; }
     void Serialize(Writer&) const override {}
-    void Deserialize(const Reader& reader) override { reader.Read("wind", wind); }
+    // Asks for the parameters while those are being read.
+    void Deserialize(const Reader& reader) override {
+        wind = reader.Read<int>("wind") + GameParameters::GetModule<Weather>()->wind;
+    }
 
     int wind = 3;
 };
@@ -125,7 +128,7 @@ TEST_F(PropertyTest, ParametersHaveEveryModuleWhateverTheirFileHolds) {
     FrameworkModule().AddClass<Weather, GameParameters::Module>("Weather");
     EXPECT_EQ(GameParameters().GetModules().size(), 2u);
 
-    AddData("GameParameters", "{modules: {:, {type: Weather, wind: 9}}}");
+    AddData("GameParameters", "{modules: {:, {type: Weather, wind: 6}}}");
     EXPECT_EQ(GameParameters::Instance().GetModules().size(), 2u);
     EXPECT_EQ(GameParameters::GetModule<Weather>()->wind, 9);
     EXPECT_EQ(GameParameters::GetModule<GameParametersGeneral>()->maxDeltaTime, 1.f / 30);
