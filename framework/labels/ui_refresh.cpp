@@ -17,6 +17,8 @@ struct RefreshState {
     // It does not change while a pass runs.
     std::vector<Listener> uiRefreshes;
     std::vector<std::function<void()>> onCompleteRefresh;
+    // Those whom a pass has added, until they have had their first refresh.
+    std::vector<Listener> newcomers;
     std::optional<DateTime> nextInvokeTime;
     bool refreshExecuting = false;
     bool mute = false;
@@ -26,12 +28,18 @@ RefreshState& State() {
     return Global<RefreshState>();
 }
 
-bool Append(const Listener& listener) {
-    std::vector<Listener>& listeners = State().uiRefreshes;
-    if (std::ranges::find(listeners, listener) != listeners.end())
-        return false;
-    listeners.push_back(listener);
-    return true;
+bool IsListed(const Listener& listener) {
+    return std::ranges::count(State().uiRefreshes, listener) > 0;
+}
+
+// The list is brought up to date first, so that nobody is refreshed who has left since.
+void CompletePass() {
+    RefreshState& state = State();
+    for (const auto& change : std::exchange(state.onCompleteRefresh, {}))
+        change();
+    for (const Listener& listener : std::exchange(state.newcomers, {}))
+        if (IsListed(listener))
+            Console::Guard([&] { listener->Refresh(); });
 }
 
 Routine WatchingDelays() {
@@ -59,9 +67,7 @@ void Invoke() {
                 listener->Refresh();
         });
     state.refreshExecuting = false;
-
-    for (const auto& change : std::exchange(state.onCompleteRefresh, {}))
-        Console::Guard(change);
+    CompletePass();
 }
 
 void InvokeDelayed(float delay) {
@@ -71,16 +77,18 @@ void InvokeDelayed(float delay) {
 }
 
 void Add(std::shared_ptr<IUIRefresh> listener) {
+    RefreshState& state = State();
     if (!listener)
         return;
-    if (!State().refreshExecuting) {
-        Append(listener);
-        return;
+    if (state.refreshExecuting) {
+        state.onCompleteRefresh.emplace_back([listener = std::move(listener)] {
+            if (!IsListed(listener))
+                State().newcomers.push_back(listener);
+            Add(listener);
+        });
+    } else if (!IsListed(listener)) {
+        state.uiRefreshes.push_back(std::move(listener));
     }
-    State().onCompleteRefresh.emplace_back([listener = std::move(listener)] {
-        if (Append(listener))
-            listener->Refresh();
-    });
 }
 
 bool Remove(const IUIRefresh* listener) {

@@ -51,6 +51,20 @@ TEST_F(LabelsTest, APassRefreshesEachVisibleListenerOnceAndDefersChanges) {
     EXPECT_TRUE(UIRefresh::Remove(late.get()));
 }
 
+TEST_F(LabelsTest, AListenerThatComesAndGoesWithAPassIsNeitherRefreshedNorKept) {
+    const auto fleeting = Listener('f');
+    const auto ousted = Listener('o');
+    UIRefresh::Add(Listener('a', [&] {
+        UIRefresh::Add(Listener('n', [&] { UIRefresh::Remove(ousted.get()); }));
+        UIRefresh::Add(ousted);
+        UIRefresh::Add(fleeting);
+        UIRefresh::Remove(fleeting.get());
+    }));
+    UIRefresh::Invoke();
+    EXPECT_EQ(log, "an");
+    EXPECT_EQ(UIRefresh::Count(), 2u);
+}
+
 TEST_F(LabelsTest, OfSeveralDelayedRequestsOnlyTheEarliestIsCarriedOut) {
     Launch();
     UIRefresh::Add(Listener('a'));
