@@ -33,7 +33,11 @@ void AssetLibrary::AddFolder(std::string folder, std::string suffix, FileReader 
 
 void AssetLibrary::OpenPackage() {
     std::istringstream manifest;
-    Tolerate([&] { manifest.str(ReadFile("manifest.txt")); });
+    lacksManifest = true;
+    Tolerate([&] {
+        manifest.str(ReadFile("manifest.txt"));
+        lacksManifest = false;
+    });
     for (std::string file; std::getline(manifest, file);) {
         listedFiles.insert(file);
         for (const Folder& folder : folders)

@@ -35,6 +35,8 @@ public:
 
     // Goes through the manifest. Call it once, when all folders have been added.
     void OpenPackage();
+    // OpenPackage has found none, so there are no assets.
+    bool LacksManifest() const { return lacksManifest; }
     // Whether the manifest names this file. Data may refer to no other.
     bool IsListed(const std::string& file) const { return listedFiles.contains(file); }
 
@@ -124,6 +126,7 @@ private:
     std::vector<std::unique_ptr<Declaration>> declarations;
     std::map<std::pair<std::type_index, std::string_view>, Declaration*> index;
     std::set<std::string> reported;
+    bool lacksManifest = false;
 };
 
 } // namespace Kovalt::inline Engine

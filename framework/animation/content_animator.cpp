@@ -5,9 +5,30 @@
 #include "engine/app/frame_time.h"
 #include "engine/scene/field_table.h"
 #include "framework/animation/content_animator_state.h"
+#include "framework/bodies/contexted_behaviour.h"
 #include "framework/routines/coroutine_extensions.h"
 
 namespace Kovalt {
+namespace {
+
+// The time for which an animator serves its present owner. It ends when the body goes to the pool,
+// from which another owner may take it before anyone has seen it switched off.
+class Tenure {
+public:
+    explicit Tenure(const ContentAnimator& component)
+        : animator(component),
+          body(animator ? component.Object().GetComponentInParent<ContextedBehaviour>() : nullptr),
+          lease(body) {}
+
+    bool Lasts() const { return animator && (!body || lease); }
+
+private:
+    Handle<const ContentAnimator> animator;
+    Handle<ContextedBehaviour> body;
+    Lease<ContextedBehaviour> lease;
+};
+
+} // namespace
 
 // A map from each name to a clip, or to {clip: ..., reverse: true}.
 template <>
@@ -72,7 +93,8 @@ Routine ContentAnimator::PlayAndWait(std::string_view name) {
 }
 
 Routine ContentAnimator::WaitPlaying() {
-    while (IsAdvancing())
+    const Tenure tenure(*this);
+    while (tenure.Lasts() && IsAdvancing())
         co_yield NextStep;
 }
 
@@ -97,7 +119,8 @@ void ContentAnimator::Complete(std::string_view name) {
 
 Routine ContentAnimator::CompleteAndWait(std::string name) {
     Complete(name);
-    while (IsPlaying(name) && IsAdvancing())
+    const Tenure tenure(*this);
+    while (tenure.Lasts() && IsPlaying(name) && IsAdvancing())
         co_yield NextStep;
 }
 
@@ -107,9 +130,9 @@ void ContentAnimator::CompleteAndPlay(std::string_view name) {
         return;
     }
     Complete();
-    Run(ContinueWith(WaitPlaying(), [self = Handle(this), name = std::string(name)] {
-        if (self)
-            self->Play(name);
+    Run(ContinueWith(WaitPlaying(), [this, tenure = Tenure(*this), name = std::string(name)] {
+        if (tenure.Lasts())
+            Play(name);
     }));
 }
 
@@ -145,7 +168,7 @@ void ContentAnimator::LateUpdate() {
 }
 
 bool ContentAnimator::IsAdvancing() const {
-    return state && !IsDestroyed() && Object().IsActiveInHierarchy();
+    return state && Object().IsActiveInHierarchy();
 }
 
 float ContentAnimator::Delta() const {

@@ -41,7 +41,7 @@ public:
     // In the clip's own wrap mode, so a loop is waited for until someone completes it. Empty when
     // there is no such clip.
     Routine PlayAndWait(std::string_view name);
-    // Lasts while any clip plays and the object is active.
+    // Lasts while any clip plays and the object is active. No wait follows a body through the pool.
     Routine WaitPlaying();
 
     bool IsPlaying() const { return state != nullptr; }

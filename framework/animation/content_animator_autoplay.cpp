@@ -6,6 +6,13 @@
 
 namespace Kovalt {
 
+template <>
+struct Engine::FieldCodec<std::optional<WrapMode>> {
+    static std::optional<WrapMode> Read(const DataNode& node, SceneObject*) {
+        return ReadValue<WrapMode>(node);
+    }
+};
+
 EnumNameList<ContentAnimatorAutoplay::EventType> EnumNames(ContentAnimatorAutoplay::EventType) {
     using enum ContentAnimatorAutoplay::EventType;
     return {{"awake", Awake}, {"enable", Enable}};
@@ -24,8 +31,7 @@ void ContentAnimatorAutoplay::PlayOn(EventType event) {
     if (event != eventType || !animator)
         return;
     if (const ContentAnimator::Clip* const entry = animator->GetClip(clipName))
-        animator->Play(clipName, wrapMode == WrapMode::Default ? entry->clip->Wrap() : wrapMode,
-                       timeScale, timeOffset);
+        animator->Play(clipName, wrapMode.value_or(entry->clip->Wrap()), timeScale, timeOffset);
 }
 
 } // namespace Kovalt

@@ -14,8 +14,8 @@ public:
 
     std::string clipName;
     EventType eventType = EventType::Awake;
-    // Default leaves the choice to the clip.
-    WrapMode wrapMode = WrapMode::Default;
+    // None leaves the choice to the clip.
+    std::optional<WrapMode> wrapMode;
     float timeScale = 1;
     // A fraction of the clip.
     float timeOffset = 0;

@@ -1,6 +1,7 @@
 #include "framework/animation/content_animator_state.h"
 
 #include "engine/animation/animation_clip.h"
+#include "engine/math/scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ float ContentAnimator::State::Time() const {
 }
 
 void ContentAnimator::State::SetTime(float fraction) {
-    const float within = fraction > 0 ? std::min(fraction, 1.f) : 0;
+    const float within = Confine(fraction, 0, 1);
     time = (entry.reverse ? 1 - within : within) * length;
 }
 
@@ -30,7 +31,7 @@ bool ContentAnimator::State::Next(SceneObject& object, float delta) {
 
     const float seconds = delta * (entry.reverse ? -timeScale : timeScale);
     const float step = std::isfinite(seconds) ? seconds : 0;
-    if (mode == WrapMode::Default || mode == WrapMode::Once)
+    if (!Repeats())
         MoveOnce(step);
     else if (length > 0 && mode == WrapMode::Loop)
         MoveLooping(step);

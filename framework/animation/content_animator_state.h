@@ -14,6 +14,8 @@ public:
     // How far it has come, from 0 to 1.
     float Time() const;
     void SetTime(float fraction);
+    // It loops or bounces, and so does not end by itself.
+    bool Repeats() const { return mode != WrapMode::Default && mode != WrapMode::Once; }
 
     // Moves on and poses the object. False once it has ended; with a time scale of 0 that is at
     // once.

@@ -1,6 +1,7 @@
 #include "framework/animation/content_sound.h"
 
 #include "engine/app/frame_time.h"
+#include "engine/core/global.h"
 #include "engine/scene/field_table.h"
 #include "framework/sound/audio_settings.h"
 #include "framework/sound/sound_base.h"
@@ -40,15 +41,26 @@ bool ContentSound::GetAccessFor(const std::string& id) {
     return true;
 }
 
+void ContentSound::Initialize() {
+    idsByName.clear();
+    for (const Sound& sound : clips)
+        idsByName[sound.name] = sound.clip;
+    isInitialized = true;
+}
+
 void ContentSound::Play(std::string_view soundName) {
-    const auto entry = std::ranges::find(clips, soundName, &Sound::name);
-    if (soundName.empty() || entry == clips.end() || entry->clip.empty())
+    if (soundName.empty())
         return;
-    if (GameSettings::Instance().GetModule<AudioSettings>()->Mute())
+    if (!isInitialized)
+        Initialize();
+    const auto entry = idsByName.find(soundName);
+    if (entry == idsByName.end() || GameSettings::Instance().GetModule<AudioSettings>()->Mute())
         return;
-    if (!GetAccessFor(entry->clip) || entry->clip.starts_with("external:/"))
+
+    const std::string& id = entry->second;
+    if (id.empty() || !GetAccessFor(id) || id.starts_with("external:/"))
         return;
-    if (const auto sound = SoundBase::GetStorage().GetItemByID(entry->clip))
+    if (const auto sound = SoundBase::GetStorage().GetItemByID(id))
         sound->Play();
 }
 

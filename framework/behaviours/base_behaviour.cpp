@@ -34,6 +34,10 @@ Handle<ParticleSystem> BaseBehaviour::GetParticleSystem() const {
     return Cached(cachedParticleSystem);
 }
 
+Handle<MeshRenderer> BaseBehaviour::GetMeshFilter() const {
+    return Cached(cachedMeshFilter);
+}
+
 Handle<MeshRenderer> BaseBehaviour::GetMeshRenderer() const {
     return GetRenderer().As<MeshRenderer>();
 }

@@ -17,6 +17,12 @@ namespace Kovalt {
 
 class ContentAnimator;
 
+// Empty when the object is missing or has no M.
+template <class M>
+Handle<M> ComponentOf(const Handle<SceneObject>& object) {
+    return object ? object->GetComponent<M>() : nullptr;
+}
+
 // The base of the game's components, with quick access to the usual others on the same object.
 class BaseBehaviour : public Component {
 public:
@@ -27,6 +33,8 @@ public:
     Handle<RigidBody> GetRigidBody() const;
     Handle<Collider> GetCollider() const;
     Handle<ParticleSystem> GetParticleSystem() const;
+    // What holds the object's mesh, whichever renderer comes first.
+    Handle<MeshRenderer> GetMeshFilter() const;
     // Empty unless the object's first renderer is one.
     Handle<MeshRenderer> GetMeshRenderer() const;
     Handle<RectTransform> Rectangle() const;
@@ -51,6 +59,7 @@ private:
     mutable Handle<RigidBody> cachedRigidBody;
     mutable Handle<Collider> cachedCollider;
     mutable Handle<ParticleSystem> cachedParticleSystem;
+    mutable Handle<MeshRenderer> cachedMeshFilter;
 };
 
 } // namespace Kovalt

@@ -3,7 +3,7 @@
 #include "base/utilities/scene_extensions.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/field_table.h"
-#include "framework/animation/content_animator.h"
+#include "framework/animation/content_animator_state.h"
 #include "framework/animation/content_sound.h"
 #include "framework/behaviours/input_lock.h"
 #include "framework/integrations/analytic.h"
@@ -77,7 +77,7 @@ Routine Button::Pressing() {
             Analytic::Event("ButtonPress_" + eventName);
         onClick.Raise();
     }
-    while (IsPressAnimating())
+    while (IsAnimating())
         co_yield NextStep;
 }
 
@@ -88,10 +88,10 @@ void Button::Play(std::string_view clip) {
         animator->Play(clip);
 }
 
-// Any other clip may loop, and that of a hidden button stands still: neither must keep it busy.
-bool Button::IsPressAnimating() const {
-    return IsActiveAndEnabled() && animator &&
-           (animator->IsPlaying(pressDownClip) || animator->IsPlaying(successClip));
+// A clip that repeats or stands still would keep the button busy for good.
+bool Button::IsAnimating() const {
+    return animator && animator->IsActiveAndEnabled() && animator->IsPlaying() &&
+           !animator->CurrentState()->Repeats();
 }
 
 } // namespace Kovalt

@@ -42,7 +42,7 @@ private:
     bool TakesInput() const;
     Routine Pressing();
     void Play(std::string_view clip);
-    bool IsPressAnimating() const;
+    bool IsAnimating() const;
 
     Handle<ContentAnimator> animator;
     Handle<ContentSound> sound;

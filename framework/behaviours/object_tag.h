@@ -48,11 +48,6 @@ public:
     Event<bool> onEnableStatusChanged;
 
 private:
-    template <class M>
-    static Handle<M> ComponentOf(const Handle<SceneObject>& tagged) {
-        return tagged ? tagged->GetComponent<M>() : nullptr;
-    }
-
     void OnEnable() override { onEnableStatusChanged.Raise(true); }
     void OnDisable() override { onEnableStatusChanged.Raise(false); }
     void OnDestroy() override { Remove(); }

@@ -49,6 +49,16 @@ SceneObject& TemplateOf(const ContextedBehaviour& reference) {
 
 } // namespace
 
+AssetLibrary& Instance() {
+    AssetLibrary& library = AssetLibrary::Instance();
+    if (library.LacksManifest())
+        library.Tolerate([] {
+            throw DataError("AssetManager resource is not found. The new empty temporary instance "
+                            "was created!");
+        });
+    return library;
+}
+
 Body Detail::Emit(const Reserve::Filter& accepts, const std::type_info& wanted,
                   std::string_view name, const std::shared_ptr<LiveContext>& context) {
     const auto fits = [&](ContextedBehaviour& body) {
@@ -83,7 +93,7 @@ Body Detail::EmitLike(const Reserve::Filter& accepts, const std::type_info& want
 }
 
 std::shared_ptr<const Asset> GetAsset(std::string_view key) {
-    return AssetLibrary::Instance().FindAny(key);
+    return Instance().FindAny(key);
 }
 
 Handle<SceneObject> GetTemplate(std::string_view key) {
@@ -110,7 +120,7 @@ Handle<SceneObject> Create(std::string_view key) {
 }
 
 Handle<SceneObject> Create(int hash) {
-    for (const std::string& name : AssetLibrary::Instance().Names<ObjectTemplate>())
+    for (const std::string& name : Instance().Names<ObjectTemplate>())
         if (HashOf(name) == hash)
             return Create(name);
     return {};

@@ -18,6 +18,9 @@ namespace Kovalt::inline ContentManager::AssetManager {
 template <class M>
 using Condition = LiveContext::Condition<M>;
 
+// The catalogue. That of a package without a manifest is empty, which its first use reports.
+AssetLibrary& Instance();
+
 Handle<SceneObject> GetTemplate(std::string_view key);
 Handle<Component> GetTemplate(const ComponentClass& type, std::string_view key);
 Sequence<Handle<SceneObject>> Templates();
@@ -25,14 +28,9 @@ Sequence<Handle<SceneObject>> Templates();
 namespace Detail {
 
 template <class M>
-Handle<M> ComponentOf(const Handle<SceneObject>& object) {
-    return object ? object->GetComponent<M>() : nullptr;
-}
-
-template <class M>
 Generator<std::shared_ptr<const M>> WalkAssets(Condition<const M> condition) {
-    for (const std::string& name : AssetLibrary::Instance().Names<M>())
-        if (auto asset = AssetLibrary::Instance().Find<M>(name))
+    for (const std::string& name : Instance().Names<M>())
+        if (auto asset = Instance().Find<M>(name))
             if (!condition || condition(*asset))
                 co_yield std::move(asset);
 }
@@ -64,7 +62,7 @@ std::shared_ptr<const Asset> GetAsset(std::string_view key);
 
 template <std::derived_from<Asset> M>
 std::shared_ptr<const M> GetAsset(std::string_view key) {
-    return AssetLibrary::Instance().Find<M>(key);
+    return Instance().Find<M>(key);
 }
 
 template <std::derived_from<Asset> M>
@@ -80,7 +78,7 @@ std::shared_ptr<const M> GetAsset(Condition<const M> condition) {
 // The M on the root of a template.
 template <class M>
 Handle<M> GetTemplate(std::string_view key) {
-    return Detail::ComponentOf<M>(GetTemplate(key));
+    return ComponentOf<M>(GetTemplate(key));
 }
 
 template <class M>
@@ -102,12 +100,12 @@ int HashOf(std::string_view name);
 // A template without an M is not cloned.
 template <class M>
 Handle<M> Create(std::string_view key) {
-    return GetTemplate<M>(key) ? Detail::ComponentOf<M>(Create(key)) : nullptr;
+    return GetTemplate<M>(key) ? ComponentOf<M>(Create(key)) : nullptr;
 }
 
 template <class M>
 Handle<M> Create(int hash) {
-    return Detail::ComponentOf<M>(Create(hash));
+    return ComponentOf<M>(Create(hash));
 }
 
 template <class M>

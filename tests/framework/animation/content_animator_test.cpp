@@ -1,14 +1,13 @@
-#include "base/serialization/serializator.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/app/frame_time.h"
 #include "engine/scene/component_class.h"
 #include "framework/animation/animation_sampler.h"
 #include "framework/animation/content_animator.h"
 #include "framework/animation/content_sound.h"
+#include "framework/bodies/asset_manager.h"
 #include "framework/framework_module.h"
 #include "framework/routines/coroutine_extensions.h"
 #include "framework/sound/audio_settings.h"
-#include "framework/sound/sound_base.h"
 #include "tests/support/framework_test.h"
 
 #include <fmt/core.h>
@@ -29,6 +28,10 @@ struct Witness : Component, IOnAnimateHandler {
     int poses = 0;
 };
 
+struct Chip : ContextedBehaviour, IReserved {
+    void Rollout() override {}
+};
+
 // The clips move the object by 8 in a second, so a frame of `tick` moves it by 1.
 class ContentAnimatorTest : public FrameworkTest {
 protected:
@@ -36,7 +39,15 @@ protected:
 
     ContentAnimatorTest() {
         AddComponentClass<Witness, Component>(FrameworkModule(), "Test.Witness");
+        AddComponentClass<Chip, ContextedBehaviour>(FrameworkModule(), "Test.Chip");
+        AddFile("bodies/Test.yaml", R"(
+Chip:
+  Chip: {}
+  ContentAnimator: {clips: {Out: Slide, Spin: Spin}}
+  ContentAnimatorAutoplay: {clip: Spin, wrap: default})");
         AddFile("Sounds/Pop.ogg", "OggS");
+        AddData("Sounds", R"({items: {{type: Sound, ID: Burst, path: Pop},
+            {type: Sound, ID: "external:/Burst", path: Pop}}})");
         AddFile("clips/Test.yaml", R"(
 Slide:
   tracks: {.: {position.x: {0: 0, 1: 8}}}
@@ -61,9 +72,6 @@ Idler:
 Driver:
   ContentAnimator: {clips: {Drive: {tracks: {Dial: {AnimationSampler.time: {0: 0, 0.25: 1}}}}}}
   children: {Dial: {AnimationSampler: {clip: Slide, time: 0.25}}})");
-        Serializator::FromTextData(SoundBase::GetStorage(), R"({"items":{
-            {"type":"Kovalt.Audio.Sound","ID":"Burst","path":"Pop"},
-            {"type":"Kovalt.Audio.Sound","ID":"external:/Burst","path":"Pop"}}})");
         animator = ComponentAt<ContentAnimator>("Body");
         witness = ComponentAt<Witness>("Body");
     }
@@ -182,6 +190,31 @@ TEST_F(ContentAnimatorTest, WaitsEndWithTheClipOrItsObject) {
     animator->Object().Destroy();
     RunFrames(3);
     EXPECT_FALSE(destroyed.IsRunning());
+}
+
+TEST_F(ContentAnimatorTest, NoWaitFollowsABodyToItsNextOwner) {
+    const Handle<Chip> chip = AssetManager::Emit<Chip>("Chip");
+    ContentAnimator& player = *chip->GetAnimator();
+    player.Play("Spin");
+    const RunningRoutine anyClip = Kovalt::Run(player.WaitPlaying());
+    const RunningRoutine thatClip = Kovalt::Run(player.CompleteAndWait("Spin"));
+    player.Play("Out");
+    player.CompleteAndPlay("Out");
+
+    chip->Kill();
+    ASSERT_EQ(AssetManager::Emit<Chip>("Chip"), chip);
+    player.Play("Spin");
+    RunFrames(2);
+    EXPECT_FALSE(anyClip.IsRunning());
+    EXPECT_FALSE(thatClip.IsRunning());
+    EXPECT_TRUE(player.IsPlaying("Spin"));
+}
+
+TEST_F(ContentAnimatorTest, AutoplayInTheDefaultModePlaysEvenALoopOnce) {
+    const auto player = AssetManager::Create<ContentAnimator>("Chip");
+    RunFrames(9, tick);
+    EXPECT_EQ(X("Chip"), 8);
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(ContentAnimatorTest, AutoplayStartsAtItsOffsetEachTimeItIsEnabled) {

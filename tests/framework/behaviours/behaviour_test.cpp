@@ -1,4 +1,5 @@
 #include "engine/core/global.h"
+#include "engine/drawing/mesh_renderer.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/scene/component_class.h"
 #include "framework/behaviours/behaviour.h"
@@ -99,6 +100,7 @@ TEST_F(BehaviourTest, ACachedComponentIsLookedUpAgainOnceItIsDestroyed) {
     Launch("A: {Probe: {}, SpriteRenderer: {}, MeshRenderer: {}}");
     const Probe& probe = ComponentAt<Probe>("A");
     EXPECT_FALSE(probe.GetMeshRenderer());
+    EXPECT_EQ(probe.GetMeshFilter().Get(), &ObjectAt("A").ComponentAt(2));
     probe.GetSpriteRenderer()->Destroy();
     RunFrames();
     EXPECT_FALSE(probe.GetSpriteRenderer());

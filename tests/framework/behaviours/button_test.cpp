@@ -1,10 +1,8 @@
-#include "base/serialization/serializator.h"
 #include "framework/animation/content_animator.h"
 #include "framework/behaviours/button.h"
 #include "framework/behaviours/input_lock.h"
 #include "framework/integrations/analytic_integration.h"
 #include "framework/routines/global_coroutine.h"
-#include "framework/sound/sound_base.h"
 #include "tests/support/framework_test.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +27,7 @@ protected:
 
     ButtonTest() {
         AddFile("Sounds/Tick.ogg", "OggS");
+        AddData("Sounds", "{items: {{type: Sound, ID: Tick, path: Tick}}}");
         Launch(R"(
 Camera: {Camera: {}}
 UI:
@@ -47,9 +46,6 @@ UI:
           Click: {length: 0.2}
           Lock: {tracks: {.: {scale: 0.9}}}
       children: {Icon: {RectTransform: {size: 50}, ImageView: {}}})");
-        Serializator::FromTextData(
-            SoundBase::GetStorage(),
-            R"({"items":{{"type":"Kovalt.Audio.Sound","ID":"Tick","path":"Tick"}}})");
         Analytic::AddIntegration(analytics);
         button = Behaviour::GetByID<Button>("Play");
         button->SetAction([this] { ++clicks; });
@@ -119,6 +115,22 @@ TEST_F(ButtonTest, APressThatGoesWrongDoesNotClickAndLeavesTheButtonUsable) {
         Settle();
         EXPECT_EQ(clicks, 1) << name;
         InputLock::Unlock();
+    }
+}
+
+TEST_F(ButtonTest, ItWaitsForWhateverClipPlaysUnlessThatWouldNeverEnd) {
+    ContentAnimator& animator = *button->GetAnimator();
+    const std::pair<std::function<void()>, Button::State> cases[] = {
+        {[&] { animator.Play("Click", WrapMode::Loop); }, Button::State::None},
+        {[&] { animator.SetEnabled(false); }, Button::State::None},
+        {[&] { animator.Play("Awake", WrapMode::Once); }, Button::State::PressUp},
+    };
+    for (const auto& [action, state] : cases) {
+        animator.SetEnabled(true);
+        button->SetAction(action);
+        Tap();
+        Settle();
+        EXPECT_EQ(button->CurrentState(), state);
     }
 }
 

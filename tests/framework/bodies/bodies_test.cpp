@@ -1,6 +1,5 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/component_class.h"
-#include "engine/scene/scene.h"
 #include "framework/bodies/asset_manager.h"
 #include "framework/framework_module.h"
 #include "framework/labels/ui_refresh.h"
@@ -157,6 +156,13 @@ TEST_F(BodiesTest, ABodyIsInOneContextAtATime) {
     EXPECT_EQ(LiveContext::GlobalContext()->Count<Pooled>(), 0);
 }
 
+TEST_F(BodiesTest, OnlyABodyCanBePooled) {
+    struct : IReserved {
+        void Rollout() override { ADD_FAILURE(); }
+    } stranger;
+    EXPECT_THROW(Reserve::Put(stranger), ArgumentError);
+}
+
 TEST_F(BodiesTest, ThePoolIsFilledOverFramesToTheLargestRequest) {
     Reserve::Prepare(Source("Pear"), 5);
     EXPECT_EQ(Reserve::Count(), 1u);
@@ -171,6 +177,16 @@ TEST_F(BodiesTest, ThePoolIsFilledOverFramesToTheLargestRequest) {
     Reserve::Prepare(Source("Plum"), 3);
     RunFrames(2);
     EXPECT_EQ(Reserve::Count(), 8u);
+}
+
+using MissingCatalogueTest = FrameworkTest;
+
+TEST_F(MissingCatalogueTest, ItIsReportedOnceAndHoldsNothing) {
+    AssetLibrary::Instance().OpenPackage();
+    TakeErrors();
+    EXPECT_FALSE(AssetManager::GetAsset("Pear"));
+    EXPECT_FALSE(AssetManager::Create("Pear"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AssetManager resource is not found.")));
 }
 
 } // namespace
