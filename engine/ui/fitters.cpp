@@ -32,6 +32,12 @@ void SizeFitter::ArrangeSelf(LayoutAxis axis) {
     rectangle.SetSizeDelta(delta);
 }
 
+LayoutSize ScrollFitter::Measure(LayoutAxis axis) const {
+    const RectTransform* const content =
+        Object().ChildCount() > 0 ? Object().Child(0).Rectangle() : nullptr;
+    return {.preferred = content && axis == HeightAxis ? content->Size().y : 0};
+}
+
 static EnumNameList<AspectFit> EnumNames(AspectFit) {
     return {{"cover", AspectFit::Cover}, {"contain", AspectFit::Contain}};
 }

@@ -23,6 +23,17 @@ private:
     bool fits[2] = {false, true};
 };
 
+// Asks a layout for the height of its object's first child, but can do with less. It makes a list
+// scroll only when the room runs out.
+class ScrollFitter final : public Component, public LayoutContent {
+public:
+    LayoutSize Measure(LayoutAxis axis) const override;
+
+private:
+    void OnEnable() override { Layout::MarkDirty(Object()); }
+    void OnChildResized() override { Layout::MarkDirty(Object()); }
+};
+
 enum class AspectFit { Cover, Contain };
 
 // Keeps its rectangle in one shape, and just large enough to cover its parent or just small enough

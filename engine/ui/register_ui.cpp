@@ -29,6 +29,7 @@ void RegisterUI() {
     AddComponentClass<VerticalLayout, LinearLayout>(module, "Kovalt.Engine.VerticalLayout");
     AddComponentClass<HorizontalLayout, LinearLayout>(module, "Kovalt.Engine.HorizontalLayout");
     AddComponentClass<SizeFitter, Component>(module, "Kovalt.Engine.SizeFitter");
+    AddComponentClass<ScrollFitter, Component>(module, "Kovalt.Engine.ScrollFitter");
     AddComponentClass<AspectFitter, Component>(module, "Kovalt.Engine.AspectFitter");
 
     AddComponentClass<ScrollView, Component>(module, "Kovalt.Engine.ScrollView");
