@@ -13,6 +13,8 @@
 #include "framework/cameras/register_cameras.h"
 #include "framework/cameras/set_ui_camera.h"
 #include "framework/colors/register_colors.h"
+#include "framework/composed/composed_page.h"
+#include "framework/composed/register_composed.h"
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
@@ -68,6 +70,8 @@ void RegisterLaunchSteps() {
     AddStep(0, "Kovalt.ContentManager.ContextedBehaviour:InitializeOnLoad",
             ContextedBehaviour::InitializeOnLoad);
     AddStep(1, "Kovalt.Core.UserPath:Initialize", Core::UserPath::Initialize);
+    AddStep(100, "Kovalt.ComposedPages.ComposedPage:PrepareElements",
+            ComposedPages::ComposedPage::PrepareElements);
     AddStep(1000, "Kovalt.Vibrator:Start", Vibrator::Start);
     AddStep(1000, "Kovalt.Audio.MusicController:InitializeOnLoad",
             MusicController::InitializeOnLoad);
@@ -104,6 +108,7 @@ void RegisterFramework() {
     RegisterDebug();
     RegisterColors();
     RegisterShapes();
+    ComposedPages::RegisterComposed();
     RegisterLaunchSteps();
 }
 

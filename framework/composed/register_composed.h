@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::ComposedPages {
+
+void RegisterComposed();
+
+} // namespace Kovalt::ComposedPages

@@ -1,0 +1,78 @@
+#include "framework/composed/stock_pages.h"
+
+#include "framework/composed/control_elements.h"
+#include "framework/composed/display_elements.h"
+#include "framework/localization/localization.h"
+
+namespace Kovalt::ComposedPages {
+namespace {
+
+constexpr float iconHeight = 40;
+
+void AddMessage(Page& page, std::string text) {
+    const auto message = page.AddElement<ComposedText>();
+    message->SetHeight({100, 400});
+    message->SetText(std::move(text));
+}
+
+} // namespace
+
+void FastPage::Building() {
+    if (build)
+        build(*this);
+}
+
+void AcceptPage::Building() {
+    AddMessage(*this, text);
+    const auto accept = AddElement<ComposedButton>();
+    accept->SetLabel(buttonText);
+    accept->onClick = [this] {
+        isActual = false;
+        Close();
+        if (toAccept)
+            toAccept();
+    };
+}
+
+void ErrorPage::Building() {
+    AddElement<ComposedTitle>()->SetTitle(Localization::Translate(titleKey));
+    AddMessage(*this, text);
+}
+
+void InfoPage::Building() {
+    if (!title.empty())
+        AddElement<ComposedTitle>()->SetTitle(title);
+    if (sprite) {
+        const auto icon = AddElement<ComposedImage>();
+        icon->SetSprite(sprite);
+        icon->SetHeight(iconHeight);
+    }
+    AddElement<ComposedText>()->SetText(text);
+}
+
+void RenamePage::Building() {
+    AddElement<ComposedTitle>()->SetTitle("Rename");
+
+    const auto input = AddElement<ComposedInputField>();
+    input->SetTitle("Type a new name:");
+    input->SetText(name);
+
+    const auto enter = AddElement<ComposedButton>();
+    enter->SetLabel(Localization::Translate(enterKey));
+    enter->onClick = [this] {
+        Close();
+        if (apply)
+            apply(name);
+        UIRefresh::Invoke();
+    };
+    input->onValueChanged = [this, enter](const std::string& typed) {
+        name = typed;
+        enter->SetInteractable(!validate || validate(name));
+    };
+}
+
+void WaitingPage::Building() {
+    AddElement<ComposedTitle>()->SetTitle("Wait a moment");
+}
+
+} // namespace Kovalt::ComposedPages
