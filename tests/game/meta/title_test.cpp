@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(Title, ATappedFruitSoundsSplashesAndComesBackToItsPlace) {
-    SceneObject& lemon = ObjectAt("Screen/Title/Lemon");
+    SceneObject& lemon = ObjectAt("Screen/Title/Title/Lemon");
     const Vector3 rest = lemon.Find("Picture")->LocalPosition();
 
     Tap(lemon);
