@@ -8,6 +8,7 @@
 #include "framework/composed/display_elements.h"
 #include "framework/composed/stock_pages.h"
 #include "framework/framework_module.h"
+#include "framework/localization/localization_keys_provider.h"
 
 namespace Kovalt::ComposedPages {
 namespace {
@@ -38,8 +39,10 @@ void RegisterComposed() {
 
     CodeModule& module = FrameworkModule();
     module.AddClass<Page>("Kovalt.ComposedPages.Page");
-    module.AddClass<ErrorPage, Page>("Kovalt.ComposedPages.ErrorPage");
-    module.AddClass<RenamePage, Page>("Kovalt.ComposedPages.RenamePage");
+    LocalizationKeysProvider::Add(
+        module.AddClass<ErrorPage, Page>("Kovalt.ComposedPages.ErrorPage"), ErrorPage::Keys);
+    LocalizationKeysProvider::Add(
+        module.AddClass<RenamePage, Page>("Kovalt.ComposedPages.RenamePage"), RenamePage::Keys);
     module.AddClass<WaitingPage, Page>("Kovalt.ComposedPages.WaitingPage");
 }
 

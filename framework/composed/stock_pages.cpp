@@ -7,6 +7,8 @@
 namespace Kovalt::ComposedPages {
 namespace {
 
+constexpr auto errorTitleKey = "Popups/Error/title";
+constexpr auto renameEnterKey = "Popups/Rename/enter";
 constexpr float iconHeight = 40;
 
 void AddMessage(Page& page, std::string text) {
@@ -34,8 +36,12 @@ void AcceptPage::Building() {
     };
 }
 
+std::vector<std::string> ErrorPage::Keys() {
+    return {errorTitleKey};
+}
+
 void ErrorPage::Building() {
-    AddElement<ComposedTitle>()->SetTitle(Localization::Translate(titleKey));
+    AddElement<ComposedTitle>()->SetTitle(Localization::Translate(errorTitleKey));
     AddMessage(*this, text);
 }
 
@@ -50,6 +56,10 @@ void InfoPage::Building() {
     AddElement<ComposedText>()->SetText(text);
 }
 
+std::vector<std::string> RenamePage::Keys() {
+    return {renameEnterKey};
+}
+
 void RenamePage::Building() {
     AddElement<ComposedTitle>()->SetTitle("Rename");
 
@@ -58,7 +68,7 @@ void RenamePage::Building() {
     input->SetText(name);
 
     const auto enter = AddElement<ComposedButton>();
-    enter->SetLabel(Localization::Translate(enterKey));
+    enter->SetLabel(Localization::Translate(renameEnterKey));
     enter->onClick = [this] {
         Close();
         if (apply)

@@ -38,7 +38,7 @@ private:
 // Tells the player what went wrong.
 class ErrorPage final : public Page {
 public:
-    static constexpr auto titleKey = "Popups/Error/title";
+    static std::vector<std::string> Keys();
 
     explicit ErrorPage(std::string text) : text(std::move(text)) {}
 
@@ -65,7 +65,7 @@ private:
 // Asks for a new name. Its button is locked while `validate`, if there is one, refuses the name.
 class RenamePage final : public Page {
 public:
-    static constexpr auto enterKey = "Popups/Rename/enter";
+    static std::vector<std::string> Keys();
 
     RenamePage(std::string originalName, std::function<void(const std::string&)> apply,
                std::function<bool(const std::string&)> validate = {})
