@@ -93,16 +93,19 @@ public:
     // `Parameter` is one kind of MethodArgument. A method without one ignores any argument.
     template <class Parameter = void, class Call>
     void Method(std::string name, Call call) {
-        const auto tryCall = [call](void* target, const MethodArgument& argument) {
+        const auto takes = [](const MethodArgument& argument) {
+            if constexpr (std::is_void_v<Parameter>)
+                return true;
+            else
+                return std::holds_alternative<Parameter>(argument);
+        };
+        const auto invoke = [call](void* target, const MethodArgument& argument) {
             if constexpr (std::is_void_v<Parameter>)
                 std::invoke(call, Cast(target));
-            else if (const auto* const value = std::get_if<Parameter>(&argument))
-                std::invoke(call, Cast(target), *value);
             else
-                return false;
-            return true;
+                std::invoke(call, Cast(target), std::get<Parameter>(argument));
         };
-        members->methods.push_back({std::move(name), tryCall});
+        members->methods.push_back({std::move(name), takes, invoke});
     }
 
 private:

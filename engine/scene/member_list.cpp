@@ -43,11 +43,12 @@ void MemberList::Copy(const void* source, void* target, const CloneMap& copies) 
             field->Copy(source, target, copies);
 }
 
-bool MemberList::TryCall(void* target, std::string_view name,
-                         const MethodArgument& argument) const {
-    return std::ranges::any_of(methods, [&](const AuthoredMethod& method) {
-        return method.name == name && method.tryCall(target, argument);
+const AuthoredMethod* MemberList::FindMethod(std::string_view name,
+                                             const MethodArgument& argument) const {
+    const auto found = std::ranges::find_if(methods, [&](const AuthoredMethod& method) {
+        return method.name == name && method.takes(argument);
     });
+    return found == methods.end() ? nullptr : &*found;
 }
 
 } // namespace Kovalt::inline Engine

@@ -35,8 +35,9 @@ using MethodArgument = std::variant<std::monostate, std::string, int, float, Han
 // A method that clip events and UI events may name.
 struct AuthoredMethod {
     std::string name;
-    // False, without a call, when the method needs an argument of another kind.
-    std::function<bool(void* target, const MethodArgument&)> tryCall;
+    // False when the method needs an argument of another kind.
+    bool (*takes)(const MethodArgument&);
+    std::function<void(void* target, const MethodArgument&)> call;
 };
 
 // What a class has declared for authors, those of its base classes first.
@@ -49,7 +50,8 @@ struct MemberList {
     // is.
     void Load(void* target, const DataNode& values, SceneObject* owner) const;
     void Copy(const void* source, void* target, const CloneMap& copies) const;
-    bool TryCall(void* target, std::string_view name, const MethodArgument& argument) const;
+    // The first of that name that takes the argument, or null.
+    const AuthoredMethod* FindMethod(std::string_view name, const MethodArgument& argument) const;
 };
 
 } // namespace Kovalt::inline Engine

@@ -8,23 +8,32 @@
 namespace Kovalt::inline Engine {
 namespace {
 
-bool Send(SceneObject& receiver, std::string_view method, const MethodArgument& argument) {
-    const auto takes = [&](SceneElement& element) {
-        return MembersOf(element).TryCall(&element, method, argument);
-    };
+SceneElement* Taker(SceneObject& receiver, std::string_view method,
+                    const MethodArgument& argument) {
     for (std::size_t index = 0; index < receiver.ComponentCount(); ++index) {
         Component& component = receiver.ComponentAt(index);
-        if (ClassRegistry::Instance().Find(typeid(component)) && takes(component))
-            return true;
+        if (ClassRegistry::Instance().Find(typeid(component)) &&
+            MembersOf(component).FindMethod(method, argument))
+            return &component;
     }
-    return takes(receiver);
+    return MembersOf(receiver).FindMethod(method, argument) ? &receiver : nullptr;
+}
+
+bool Send(SceneObject& receiver, std::string_view method, const MethodArgument& argument) {
+    SceneElement* const taker = Taker(receiver, method, argument);
+    if (taker)
+        MembersOf(*taker).FindMethod(method, argument)->call(taker, argument);
+    return taker != nullptr;
 }
 
 // An argument of 0 or an empty text cannot be told from none.
-bool SendZero(const MethodCall& call) {
-    const auto send = [&](auto zero) { return Send(*call.target, call.method, zero); };
-    return std::holds_alternative<std::monostate>(call.Argument()) &&
-           (send(0) || send(0.f) || send(std::string()));
+MethodArgument ArgumentForTarget(const MethodCall& call) {
+    MethodArgument own = call.Argument();
+    if (std::holds_alternative<std::monostate>(own))
+        for (const auto& zero : std::initializer_list<MethodArgument>{own, 0, 0.f, std::string()})
+            if (Taker(*call.target, call.method, zero))
+                return zero;
+    return own;
 }
 
 } // namespace
@@ -48,13 +57,21 @@ MethodArgument MethodCall::Argument() const {
     return text.empty() ? MethodArgument() : text;
 }
 
+SceneElement* MethodCall::FindTaker(SceneObject& receiver) const {
+    return Taker(receiver, method, Argument());
+}
+
+SceneElement* MethodCall::FindTaker() const {
+    return target ? Taker(*target, method, ArgumentForTarget(*this)) : nullptr;
+}
+
 bool MethodCall::SendTo(SceneObject& receiver) const {
     return Send(receiver, method, Argument());
 }
 
 void SendAll(std::vector<MethodCall> calls) {
     for (const MethodCall& call : calls)
-        if (call.target && !call.SendTo(*call.target) && !SendZero(call))
+        if (call.target && !Send(*call.target, call.method, ArgumentForTarget(call)))
             Console::Error(
                 fmt::format("Nothing on '{}' takes the call '{}'", call.target->name, call.method));
 }

@@ -11,8 +11,12 @@ struct MethodCall {
     static void Describe(FieldTable<MethodCall>& table);
 
     MethodArgument Argument() const;
-    // Calls the first component of `receiver` that has a fitting method, else the object's own.
-    // False when there is none.
+    // The first component of `receiver` that has a fitting method, else the object itself if it
+    // has one, else null.
+    SceneElement* FindTaker(SceneObject& receiver) const;
+    // The same on its own target, as SendAll chooses.
+    SceneElement* FindTaker() const;
+    // False when nothing takes it.
     bool SendTo(SceneObject& receiver) const;
 
     Handle<SceneObject> target;
