@@ -19,8 +19,15 @@ Number ParseOrReport(Number (*parse)(std::string_view), std::string_view text) {
     }
 }
 
+template <class Number>
+Number OrZero(std::optional<Number> parsed, const Reader& entry) {
+    if (!parsed)
+        entry.Data().use = Reader::Entry::Use::Misread;
+    return parsed.value_or(0);
+}
+
 std::int64_t LongOrZero(const Reader& entry) {
-    return NumberText::TryParseLong(entry.Text()).value_or(0);
+    return OrZero(NumberText::TryParseLong(entry.Text()), entry);
 }
 
 void PackBlock(const BlockContents& contents, Writer& writer) {
@@ -35,7 +42,7 @@ void IntPacker::PackValue(const int& value, Writer& writer) const {
 }
 
 std::optional<int> IntPacker::UnpackValue(const Reader& entry) const {
-    return NumberText::TryParseInt(entry.Text()).value_or(0);
+    return OrZero(NumberText::TryParseInt(entry.Text()), entry);
 }
 
 void LongPacker::PackValue(const std::int64_t& value, Writer& writer) const {
@@ -77,6 +84,8 @@ void BoolPacker::PackValue(const bool& value, Writer& writer) const {
 }
 
 std::optional<bool> BoolPacker::UnpackValue(const Reader& entry) const {
+    if (entry.Text() != trueValue && entry.Text() != falseValue)
+        entry.Data().use = Reader::Entry::Use::Misread;
     return entry.Text() == trueValue;
 }
 

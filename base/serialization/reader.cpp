@@ -19,7 +19,9 @@ void PackingDetail::ThrowInvalidCast(const ISerializable& object, std::type_inde
 Reader::Reader(Entry entry) : data(std::make_shared<const Entry>(std::move(entry))) {}
 
 Reader::Reader(const Reader& parent, const Entry& child)
-    : data(parent.data, &child), depth(parent.depth + 1) {}
+    : data(parent.data, &child), depth(parent.depth + 1) {
+    child.use = Entry::Use::Read;
+}
 
 std::string_view Reader::Text() const {
     return data->value && data->childs.empty() ? *data->value : std::string_view();

@@ -23,6 +23,9 @@ class Reader {
 public:
     // One node of a parsed text.
     struct Entry {
+        // What the last look at it came to. Misread: it did not hold what was asked for.
+        enum class Use { Unread, Read, Misread };
+
         Entry() = default;
         Entry(Entry&&) = default;
         Entry& operator=(Entry&&) = default;
@@ -35,6 +38,8 @@ public:
         // Without quotes and escapes. None for a block without a key.
         std::optional<std::string> value;
         std::vector<Entry> childs;
+        // Reading passes over faults in silence. This lets a check of the data find them.
+        mutable Use use = Use::Unread;
     };
 
     class Parser;
@@ -116,6 +121,8 @@ public:
         if (result && PackingDetail::Assign(result, value))
             return true;
         value = M();
+        if (!isEmpty)
+            entry.data->use = Entry::Use::Misread;
         return isEmpty;
     }
 

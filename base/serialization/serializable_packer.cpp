@@ -59,6 +59,7 @@ std::shared_ptr<ISerializable> SerializablePacker::Prepare(const Reader& entry) 
     const Reader::Entry* const name = entry.FindEntry(typeKey);
     if (!name || !name->value || name->value->empty())
         throw FormatError("'type' parameter is empty or doesn't exist");
+    name->use = Reader::Entry::Use::Read;
     const Type* const type = FindType(*name->value);
     if (!type)
         throw FormatError("Uknown type for deserialization: " + *name->value);
