@@ -1,0 +1,60 @@
+#include "tests/data/stored_files.h"
+
+#include "base/utilities/routine_extensions.h"
+#include "framework/colors/ui_color_scheme.h"
+#include "framework/integrations/integration.h"
+#include "framework/localization/language_content.h"
+#include "framework/pages/page.h"
+#include "framework/sound/sound_base.h"
+#include "framework/storage/crypt_key.h"
+#include "framework/storage/game_parameters.h"
+#include "framework/storage/project_settings.h"
+#include "framework/storage/text_keys.h"
+#include "framework/user_path/user_path.h"
+
+namespace KMatchThree {
+namespace {
+
+template <class T>
+StoredFile::Objects ReadOne(const Reader& reader) {
+    const auto object = std::make_shared<T>();
+    object->Deserialize(reader);
+    return {object};
+}
+
+template <class T>
+StoredFile FileOf(const Storage<T>& storage) {
+    StoredFile file{.path = "Data/" + storage.Name()};
+    Complete(storage.GetSource([&](std::string text) { file.text = std::move(text); })).Step();
+    file.read = [copy = storage](const Reader& reader) mutable {
+        copy.Deserialize(reader);
+        return StoredFile::Objects(copy.begin(), copy.end());
+    };
+    return file;
+}
+
+template <std::derived_from<IPropertyStorage> T>
+StoredFile PropertyFile() {
+    const T& loaded = PropertyStorage::Load<T>();
+    const DataFile file{loaded.FileName(), loaded.Catalog(),
+                        loaded.Encrypted() ? &CryptKey::Get(TextKeys::property) : nullptr};
+    return {file.Path(), file.ReadText(), ReadOne<T>};
+}
+
+} // namespace
+
+std::vector<StoredFile> StoredFiles() {
+    std::vector<StoredFile> files = {
+        PropertyFile<GameParameters>(),       PropertyFile<Core::ProjectSettings>(),
+        FileOf(Integration::GetStorage()),    FileOf(Page::GetStorage()),
+        FileOf(SoundBase::GetStorage()),      FileOf(UIColorScheme::GetStorage()),
+        FileOf(Core::UserPath::GetStorage()),
+    };
+    for (const Language language : LanguageContent::GetSupportedLanguages()) {
+        const std::string path = "Languages/" + NameOf(language) + DataFile::extension;
+        files.push_back({path, TextData::LoadText(path), ReadOne<LanguageContent>});
+    }
+    return files;
+}
+
+} // namespace KMatchThree
