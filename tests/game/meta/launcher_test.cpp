@@ -50,6 +50,7 @@ TEST_F(LauncherTest, AStartReportsEveryStepInItsPlace) {
         "Analytic:Initialize",
         "ContextedBehaviour:InitializeOnLoad",
         "UserPath:Initialize",
+        "ComposedPage:PrepareElements",
         "Vibrator:Start",
         "MusicController:InitializeOnLoad",
         "App:EndLaunch",
