@@ -30,32 +30,38 @@ struct Pooled : Plain, IReserved {
     void Rollout() override { log += 'R'; }
 };
 
-class BodiesTest : public FrameworkTest {
+class CatalogueTest : public FrameworkTest {
 protected:
-    BodiesTest() {
+    CatalogueTest() {
         AddComponentClass<Plain, ContextedBehaviour>(FrameworkModule(), "Test.Plain");
         AddComponentClass<Pooled, Plain>(FrameworkModule(), "Test.Pooled");
         AddFile("bodies/Test.yaml", R"(
-Eye: {Camera: {}} # Ends the search of the launch.
 Bare: {active: false}
 Stone: {Plain: {}}
 Pear: {Pooled: {}}
-Plum: {Pooled: {}}
-Faulty: {NoSuchClass: {}})");
-        AddFile("clips/Test.yaml", "{Short: {length: 1}, Long: {length: 2}, Faulty: {oops: 1}}");
-        Launch("Placed: {active: false, Plain: {}}");
+Plum: {Pooled: {}})");
     }
 
     static Pooled& Source(std::string_view name) {
         return *AssetManager::GetTemplate<Pooled>(name);
     }
+};
+
+class BodiesTest : public CatalogueTest {
+protected:
+    BodiesTest() { Launch("Placed: {active: false, Plain: {}}"); }
 
     std::shared_ptr<LiveContext> first = LiveContext::Create("First");
     std::shared_ptr<LiveContext> second = LiveContext::Create("Second");
 };
 
 // A lookup that went further than it had to would report the faulty entries.
-TEST_F(BodiesTest, LookupsLoadNoMoreThanTheyNeed) {
+TEST_F(CatalogueTest, LookupsLoadNoMoreThanTheyNeed) {
+    AddFile("bodies/Faulty.yaml", "Faulty: {NoSuchClass: {}}");
+    AddFile("clips/Test.yaml", "{Short: {length: 1}, Long: {length: 2}, Faulty: {oops: 1}}");
+    // No frame runs, because a later step of the launch looks at every template.
+    Start();
+
     EXPECT_EQ(AssetManager::GetTemplate<Pooled>()->Object().name, "Pear");
     EXPECT_FALSE(AssetManager::GetTemplate<Pooled>("Stone"));
     EXPECT_FALSE(AssetManager::GetTemplate(""));

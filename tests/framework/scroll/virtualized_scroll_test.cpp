@@ -81,9 +81,14 @@ UI:
       VirtualizedScroll: {{{}}}
 )",
                            fields));
+        // The launch goes on filling the pool with the elements of pop-ups.
+        RunFrames(10);
+        pooledAtLaunch = Reserve::Count();
         entries = Numbered(count);
         List().SetList(entries);
     }
+
+    std::size_t pooledAtLaunch = 0;
 
     static VirtualizedScroll& List() { return ComponentAt<VirtualizedScroll>("UI/List"); }
 
@@ -148,7 +153,7 @@ TEST_F(VirtualizedScrollTest, FlingsThroughAThousandItemsWithBodiesOnlyForThoseI
     EXPECT_NEAR(List().Position(), 150 + 3000, 1.5);
     EXPECT_THAT(Shown(), ElementsAre(31, 32, 33, 34, 35));
     EXPECT_EQ(entries[20]->fillings, 1);
-    EXPECT_EQ(Scene::Instance().ObjectCount(), objects + 3) << "A row, its label and the pool";
+    EXPECT_EQ(Scene::Instance().ObjectCount(), objects + 2) << "A row and its label";
 }
 
 TEST_F(VirtualizedScrollTest, LaysOutAndFollowsTheFingerInEachDirection) {
@@ -267,7 +272,7 @@ TEST_F(VirtualizedScrollTest, HasNoBodiesWhileItIsSwitchedOff) {
         ObjectAt("UI").SetActive(false);
         List().SetList(entries);
         EXPECT_THAT(Shown(), IsEmpty());
-        EXPECT_EQ(Reserve::Count(), 4u);
+        EXPECT_EQ(Reserve::Count(), pooledAtLaunch + 4);
 
         ObjectAt("UI").SetActive(true);
         EXPECT_THAT(Shown(), ElementsAre(first, first + 1, first + 2, first + 3));
@@ -325,8 +330,8 @@ TEST_F(VirtualizedScrollTest, LeavesItsBodiesToThePoolWhenItIsDestroyedInMotion)
     List().CenterTo(*entries[900], 1);
     ObjectAt("UI").Destroy();
     RunFrames(70);
-    EXPECT_EQ(Reserve::Count(), 5u);
-    EXPECT_EQ(Reserve::Root().ChildCount(), 5u);
+    EXPECT_EQ(Reserve::Count(), pooledAtLaunch + 5);
+    EXPECT_EQ(Reserve::Root().ChildCount(), pooledAtLaunch + 5);
 }
 
 class DrawnScrollTest : public VirtualizedScrollTest {
