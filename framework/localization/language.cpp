@@ -9,6 +9,7 @@
 namespace Kovalt {
 namespace {
 
+// Every language's first spelling stands at its number.
 constexpr auto names = std::to_array<std::string_view>({
     "Afrikaans",
     "Arabic",
@@ -55,6 +56,8 @@ constexpr auto names = std::to_array<std::string_view>({
     "Unknown",
 });
 static_assert(names.size() == static_cast<std::size_t>(Language::Unknown) + 1);
+static_assert(static_cast<int>(Language::Unknown) == static_cast<int>(SystemLanguage::Unknown));
+static_assert(static_cast<int>(Language::Icelandic) == static_cast<int>(SystemLanguage::Icelandic));
 
 Language WithNumber(std::ptrdiff_t number) {
     return number >= 0 && number < std::ssize(names) ? static_cast<Language>(number)
@@ -62,6 +65,10 @@ Language WithNumber(std::ptrdiff_t number) {
 }
 
 } // namespace
+
+Language LanguageOf(SystemLanguage language) {
+    return WithNumber(static_cast<int>(language));
+}
 
 std::string NameOf(Language language) {
     return std::string(names[static_cast<int>(WithNumber(static_cast<int>(language)))]);
@@ -71,9 +78,8 @@ Language ParseLanguage(std::string_view text) {
     text = Utf8::Trim(text);
     if (const auto number = NumberText::TryParseInt(text))
         return WithNumber(*number);
-    // A second spelling that stored text may use.
     if (text == "Hugarian")
-        return Language::Hungarian;
+        return Language::Hugarian;
     return WithNumber(std::ranges::find(names, text) - names.begin());
 }
 

@@ -69,12 +69,12 @@ Routine OnLaunch() {
         [&supported](std::vector<Language> listed) { supported = std::move(listed); });
     const auto isSupported = [&](Language one) { return std::ranges::count(supported, one) > 0; };
 
-    if (!supported.empty() && !isSupported(Language::English))
-        Global<State>().defaultLanguage = supported.front();
+    Global<State>().defaultLanguage =
+        supported.empty() || isSupported(Language::English) ? Language::English : supported.front();
 
     Language language = GetLanguage();
     if (language == Language::Unknown)
-        language = Platform::Current().DeviceLanguage();
+        language = LanguageOf(Platform::Current().DeviceLanguage());
     co_yield LearnLanguage(isSupported(language) ? language : DefaultLanguage());
 }
 

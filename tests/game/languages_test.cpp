@@ -25,7 +25,7 @@ std::map<std::string, std::set<std::string>> OutlineOf(const LanguageContent& co
 
 class LanguagesTest : public GameTest {
 protected:
-    LanguagesTest() : GameTest({.language = Language::German}) {}
+    LanguagesTest() : GameTest({.language = SystemLanguage::German}) {}
 };
 
 TEST_F(LanguagesTest, AFirstStartOnAGermanDeviceIsGerman) {

@@ -9,17 +9,18 @@
 #include "framework/routines/coroutine_extensions.h"
 #include "tests/support/framework_test.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Kovalt {
 namespace {
 
-using enum SystemLanguage;
+using enum Language;
 using testing::ElementsAre;
 
 class LocalizationTest : public FrameworkTest {
 protected:
-    LocalizationTest() : FrameworkTest({.language = German}) {
+    LocalizationTest() : FrameworkTest({.language = SystemLanguage::German}) {
         AddFile("Languages/list.ks", "English, German");
         AddFile("Languages/English.ks", "{content: {Menu/play: Play}}");
         AddFile("Languages/German.ks", "{content: {Menu/play: Los geht’s}}");
@@ -88,9 +89,30 @@ TEST_F(LocalizationTest, ReadsLanguagesByNameOrNumberAndWritesThemByName) {
     AddFile("Languages/list.ks", "");
     EXPECT_THAT(LanguageContent::GetSupportedLanguages(), ElementsAre(English));
 
-    LocalizationSettings settings;
-    Serializator::FromTextData(settings, "{language: 15}");
-    EXPECT_THAT(Serializator::ToTextData(settings), testing::HasSubstr(R"("language":"German")"));
+    struct Case {
+        const char* stored;
+        Language language;
+        const char* written;
+    };
+    // Both spellings of Hungarian are one language, and those after it keep the device's numbers.
+    const Case cases[]{
+        {"15", German, "German"},
+        {"Hugarian", Hugarian, "Hungarian"},
+        {"18", Hugarian, "Hungarian"},
+        {"Hungarian", Hugarian, "Hungarian"},
+        {"19", Icelandic, "Icelandic"},
+        {"ChineseTraditional", LanguageOf(SystemLanguage::ChineseTraditional),
+         "ChineseTraditional"},
+        {"Icelandic", LanguageOf(SystemLanguage::Icelandic), "Icelandic"},
+    };
+    for (const auto& [stored, language, written] : cases) {
+        LocalizationSettings settings;
+        Serializator::FromTextData(settings, fmt::format("{{language: {}}}", stored));
+        EXPECT_EQ(settings.language, language) << stored;
+        EXPECT_THAT(Serializator::ToTextData(settings),
+                    testing::HasSubstr(fmt::format(R"("language":"{}")", written)))
+            << stored;
+    }
 }
 
 TEST_F(LocalizationTest, AContentDropsTextsWithoutAKeyAndMayBeMissing) {
