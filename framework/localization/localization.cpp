@@ -45,7 +45,9 @@ void SetContent(std::shared_ptr<LanguageContent> content) {
 }
 
 std::string Translate(const std::string& key) {
-    return Content() ? Content()->Get(key) : key;
+    // Stored text reads an empty value as none.
+    std::string text = Content() ? Content()->Get(key) : key;
+    return text.empty() ? key : text;
 }
 
 Routine LearnLanguage(Language language) {

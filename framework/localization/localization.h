@@ -22,7 +22,7 @@ Language DefaultLanguage();
 // The current language's texts. Null until a language has been loaded.
 const std::shared_ptr<LanguageContent>& Content();
 void SetContent(std::shared_ptr<LanguageContent> content);
-// The key's text in the current language, or else the key itself.
+// The key's text in the current language, or else the key itself. An empty text counts as none.
 std::string Translate(const std::string& key);
 
 // Stores the choice and, unless that language is loaded already, loads it and refreshes the

@@ -32,12 +32,17 @@ protected:
 
 TEST_F(LocalizationTest, StartsInTheDevicesLanguageAndKeepsAChangeOverARestart) {
     LaunchWithLabel();
+    EXPECT_EQ(Localization::GetLanguage(), German);
     EXPECT_EQ(LabelText(), "Los geht’s");
 
-    Coroutines::Run(Localization::LearnLanguage(English));
-    RunFrames(3);
+    // The label shows the new language as soon as it has been learnt, with no frame between.
+    const RunningRoutine learning = Coroutines::Run(Localization::LearnLanguage(English));
+    while (learning.IsRunning())
+        RunFrames();
     EXPECT_EQ(LabelText(), "Play");
 
+    // The settings are written in the frame after the change.
+    RunFrames();
     Restart();
     LaunchWithLabel();
     EXPECT_EQ(Localization::GetLanguage(), English);
@@ -140,6 +145,10 @@ TEST_F(LocalizationTest, ALocalizedTextShowsAndStoresEitherItsTextOrItsKey) {
     EXPECT_EQ(Clone(text)->GetText(), "Los geht’s");
     EXPECT_EQ(Clone(text)->text, "");
     EXPECT_THAT(text.GetLocalizationKeys(), ElementsAre("Menu/play"));
+
+    // An empty text in the language file is no text.
+    Localization::SetContent(LanguageContent::Load(R"({content: {Menu/play: ""}})", German, false));
+    EXPECT_EQ(text.GetText(), "Menu/play");
 }
 
 TEST_F(LocalizationTest, ToolsFindTheKeysThatAClassLists) {
