@@ -105,15 +105,24 @@ bool IsTablet() {
 
 void OpenHelpPopup() {
     const std::string& address = PropertyStorage::Load<ProjectSettings>().supportEmail;
-    if (address.empty())
-        return;
     Platform& platform = Platform::Current();
     const ApplicationInfo& info = platform.Info();
-    const std::string body = fmt::format("Bundle ID: {}\nVersion: {}\nPlatform: {}",
-                                         info.identifier, info.version, info.platformName);
-    platform.OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address,
-                                     EscapeForAddress(info.productName + " Support"),
-                                     EscapeForAddress(body)));
+    // Only a phone is sure to have a mail program. An authoring tool opens a web mail site instead.
+    const bool isPhone =
+        info.platform == PlatformKind::Android || info.platform == PlatformKind::IOS;
+    if (address.empty() || !(info.isEditor || isPhone))
+        return;
+
+    const std::string subject = EscapeForAddress(info.productName + " Support");
+    const std::string body =
+        EscapeForAddress(fmt::format("Bundle ID: {}\nVersion: {}\nPlatform: {}", info.identifier,
+                                     info.version, info.platformName));
+    if (info.isEditor)
+        platform.OpenAddress(
+            fmt::format("https://mail.google.com/mail/?view=cm&fs=1&to={}&su={}&body={}",
+                        EscapeForAddress(address), subject, body));
+    else
+        platform.OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address, subject, body));
 }
 
 Event<>& OnFirstLaunch() {

@@ -41,7 +41,8 @@ Handle<AppBehaviour> GetAppBehaviour();
 ScreenOffsets SafeOffset();
 bool IsTablet();
 
-// Opens a mail to the support address of the project's settings, if there is one.
+// Opens a mail to the support address of the project's settings, if there is one: on a phone in its
+// mail program, in an authoring tool on a web mail site, and elsewhere not at all.
 void OpenHelpPopup();
 
 // The last launch step raises these in this order, the first only on a first launch.

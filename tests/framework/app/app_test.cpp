@@ -93,17 +93,44 @@ TEST_F(AppTest, WatchesTheScreenPastAFailingHandler) {
     EXPECT_TRUE(App::IsTablet());
 }
 
-TEST_F(AppTest, HelpOpensAMailToTheSupportIfThereIsAny) {
+TEST_F(AppTest, HelpOpensAMailOnAPhoneAndAWebMailInAnAuthoringTool) {
     Launch();
     App::OpenHelpPopup();
-    Restart();
-    AddData("ProjectSettings", "{supportEmail: help@example.com}");
-    Launch();
-    App::OpenHelpPopup();
-    EXPECT_THAT(
-        platform->openedAddresses,
-        ElementsAre("mailto:help@example.com?subject=Product%20Support&body=Bundle%20ID%3A%20"
-                    "com.company.product%0AVersion%3A%201.0%0APlatform%3A%20Headless"));
+    EXPECT_THAT(platform->openedAddresses, testing::IsEmpty());
+
+    const std::string mail =
+        "?subject=Product%20Support&body=Bundle%20ID%3A%20com.company.product%0AVersion%3A%201.0"
+        "%0APlatform%3A%20";
+    struct Case {
+        PlatformKind kind;
+        bool isEditor;
+        const char* platformName;
+        std::string opened;
+    };
+    const Case cases[]{
+        {PlatformKind::Android, false, "Android", "mailto:help@example.com" + mail + "Android"},
+        {PlatformKind::IOS, false, "iOS", "mailto:help@example.com" + mail + "iOS"},
+        {PlatformKind::Desktop, false, "Linux", ""},
+        {PlatformKind::Desktop, true, "Linux",
+         "https://mail.google.com/mail/?view=cm&fs=1&to=help%40example.com&su=Product%20Support"
+         "&body=Bundle%20ID%3A%20com.company.product%0AVersion%3A%201.0%0APlatform%3A%20Linux"},
+    };
+    // The fixture's machine must outlive the application that runs on it.
+    const auto first = platform;
+    for (const auto& [kind, isEditor, platformName, opened] : cases) {
+        HeadlessOptions options;
+        options.info.platform = kind;
+        options.isMobile = kind != PlatformKind::Desktop;
+        options.info.isEditor = isEditor;
+        options.info.platformName = platformName;
+        platform = HeadlessPlatform::Install(options);
+        Restart();
+        AddData("ProjectSettings", "{supportEmail: help@example.com}");
+        Launch();
+        App::OpenHelpPopup();
+        EXPECT_EQ(fmt::format("{}", fmt::join(platform->openedAddresses, " ")), opened)
+            << platformName << (isEditor ? " editor" : "");
+    }
 }
 
 } // namespace
