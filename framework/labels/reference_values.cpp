@@ -3,6 +3,7 @@
 #include "base/utilities/main_thread.h"
 #include "engine/core/global.h"
 #include "engine/core/ordered_map.h"
+#include "engine/platform/platform.h"
 
 #include <map>
 
@@ -54,7 +55,8 @@ void DeclareLoader(void (*loader)()) {
 }
 
 void Initialize() {
-    if (!Utils::IsMainThread())
+    // Outside play, as in a tool, no launch has named a main thread.
+    if (Platform::Current().Info().isPlaying && !Utils::IsMainThread())
         return;
     ValueRegistry& registry = Registry();
     registry.references = {registry.declared.begin(), registry.declared.end()};

@@ -49,7 +49,8 @@ void Declare(const std::string& name, Function provider) {
 }
 void DeclareLoader(void (*loader)());
 
-// The launch step. It forgets whatever was added before it.
+// The launch step. It forgets whatever was added before it. While the game is played, a call from
+// another thread than the main one is ignored.
 void Initialize();
 
 // Adds or replaces a value. An empty key or provider is ignored.

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Kovalt {
 namespace {
 
@@ -96,6 +98,22 @@ TEST_F(LabelsTest, TheLaunchAddsDeclaredValuesByNameAndThenThoseOfLoaders) {
     EXPECT_EQ(ReferenceValues::GetType("Coins"), typeid(std::string));
     EXPECT_EQ(std::any_cast<int>(ReferenceValues::Get("Misspelt")), 0);
     EXPECT_FALSE(ReferenceValues::GetType("Misspelt"));
+}
+
+TEST_F(LabelsTest, WhileTheGameIsPlayedOnlyTheMainThreadMayRegisterTheValues) {
+    Launch();
+    ReferenceValues::Add("Later", [] { return 7; });
+    // A registration would forget the value that was added after the launch.
+    std::thread([] { ReferenceValues::Initialize(); }).join();
+    EXPECT_EQ(std::any_cast<int>(ReferenceValues::Get("Later")), 7);
+
+    // A tool plays nothing, and starts no launch to name a main thread.
+    const auto played = platform;
+    platform = HeadlessPlatform::Install({.info = {.isPlaying = false}});
+    Restart();
+    ReferenceValues::Declare("Stars", [] { return 3; });
+    std::thread([] { ReferenceValues::Initialize(); }).join();
+    EXPECT_THAT(ReferenceValues::LaunchKeys(), ElementsAre("Stars"));
 }
 
 TEST_F(LabelsTest, AFormatIsFilledFromWordsAndReferenceValues) {
