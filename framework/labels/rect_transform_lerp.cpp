@@ -16,13 +16,13 @@ void RectTransformLerp::Describe(FieldTable<RectTransformLerp>& table) {
 
 void RectTransformLerp::SetTime(float value) {
     const float within = Confine(value, 0, 1);
-    if (std::exchange(time, within) != within)
+    if (std::exchange(time, within) != within && IsActiveAndEnabled())
         Place();
 }
 
 void RectTransformLerp::Place() {
     const Handle<RectTransform> own = Rectangle();
-    if (!IsActiveAndEnabled() || !own || !rectStart || !rectEnd)
+    if (!own || !rectStart || !rectEnd)
         return;
     const SceneObject& start = rectStart->Object();
     const SceneObject& end = rectEnd->Object();

@@ -10,7 +10,8 @@ class RectTransformLerp final : public UIBehaviour {
 public:
     static void Describe(FieldTable<RectTransformLerp>& table);
 
-    // From 0 at the start to 1 at the end. It takes effect while the component is enabled.
+    // From 0 at the start to 1 at the end. A new time takes effect at once while the component is
+    // enabled, or else when it is enabled or an animation has changed it.
     float Time() const { return time; }
     void SetTime(float value);
 

@@ -166,6 +166,17 @@ Bar:
     lerp.SetTime(1.5f);
     EXPECT_EQ(lerp.Time(), 1);
     EXPECT_EQ(lerp.Rectangle()->Size(), Vector2(400));
+
+    // A disabled one waits, unless an animation has set the time.
+    lerp.SetEnabled(false);
+    lerp.SetTime(0);
+    EXPECT_EQ(lerp.Rectangle()->Size(), Vector2(400));
+    lerp.Object().NotifyAnimated();
+    EXPECT_EQ(lerp.Rectangle()->Size(), Vector2(40));
+    lerp.SetTime(1);
+    lerp.SetEnabled(true);
+    EXPECT_EQ(lerp.Rectangle()->Size(), Vector2(400));
+
     ObjectAt("Bar/A").SetParent(nullptr);
     lerp.SetTime(0);
     EXPECT_EQ(lerp.Rectangle()->Size(), Vector2(400));
