@@ -50,8 +50,14 @@ void VirtualizedScroll::Initialize() {
     FindCanvas();
 }
 
+// A hook of an old body may give a list of its own. That one, which came later, stands.
 void VirtualizedScroll::SetList(std::vector<std::shared_ptr<IVirtualizedScrollItem>> list) {
-    HideAll();
+    ++listings;
+    replacing = true;
+    const bool stands = HideAll();
+    replacing = false;
+    if (!stands)
+        return;
     infos.clear();
     for (std::shared_ptr<IVirtualizedScrollItem>& item : list) {
         if (!item)
@@ -67,8 +73,8 @@ void VirtualizedScroll::SetList(std::vector<std::shared_ptr<IVirtualizedScrollIt
 
 void VirtualizedScroll::Refresh() {
     for (std::size_t index = 0; index < infos.size(); ++index)
-        if (infos[index].body)
-            Show(infos[index]);
+        if (infos[index].visible && !Show(index))
+            return;
 }
 
 void VirtualizedScroll::CenterTo(const IVirtualizedScrollItem& target, float duration) {
@@ -77,11 +83,11 @@ void VirtualizedScroll::CenterTo(const IVirtualizedScrollItem& target, float dur
     if (info == infos.end())
         return;
 
-    GlobalCoroutine::Stop(centering);
-    velocity = 0;
     const float centered = ClampPosition(info->position + info->size / 2 - ViewSize() / 2);
+    StopCentering();
+    velocity = 0;
     if (duration > 0)
-        centering = GlobalCoroutine::Run(Centering(centered, duration));
+        centering = GlobalCoroutine::Run(Centering(centered, duration, centerings));
     else
         JumpTo(centered);
 }
@@ -113,6 +119,7 @@ void VirtualizedScroll::OnEnable() {
 
 void VirtualizedScroll::OnDisable() {
     drag = false;
+    StopCentering();
     HideAll();
 }
 
@@ -129,7 +136,6 @@ void VirtualizedScroll::OnBeginDrag(const PointerEvent&) {
         const ScreenInfo screen = Platform::Current().Screen();
         canvasScale = canvasRect->Size() / Vector2(screen.width, screen.height);
     }
-    GlobalCoroutine::Stop(centering);
     drag = true;
 }
 
@@ -200,33 +206,59 @@ void VirtualizedScroll::JumpTo(float value) {
 }
 
 void VirtualizedScroll::BuildWindow() {
+    const std::uint64_t listing = listings;
     const float viewSize = ViewSize();
     const auto isInView = [&](const ItemInfo& info) {
         const float start = StartPadding() + info.position - position;
         return start < viewSize && start + info.size > 0 && IsActiveAndEnabled();
     };
     // Those that leave go first, so that their bodies can serve those that come.
-    for (std::size_t index = 0; index < infos.size(); ++index)
-        if (infos[index].visible && !isInView(infos[index]))
-            Hide(infos[index]);
     for (std::size_t index = 0; index < infos.size(); ++index) {
-        if (infos[index].visible)
+        if (infos[index].visible && !isInView(infos[index])) {
+            Hide(infos[index]);
+            if (listing != listings)
+                return;
+        }
+    }
+    // An item whose body someone else has killed is shown anew.
+    for (std::size_t index = 0; index < infos.size(); ++index) {
+        if (infos[index].visible && infos[index].body)
             Align(infos[index]);
-        else if (isInView(infos[index]))
-            Show(infos[index]);
+        else if (isInView(infos[index]) && !Show(index))
+            return;
     }
 }
 
-void VirtualizedScroll::Show(ItemInfo& info) {
-    if (!std::exchange(info.visible, true) && info.bodyTemplate) {
-        info.body = templateProvider->Emit(*info.bodyTemplate);
-        if (info.body)
-            info.body->Object().SetParent(&Object());
-        Align(info);
+// Every hook may replace the list, or show or hide this very item, so the item is looked up anew
+// after each.
+bool VirtualizedScroll::Show(std::size_t index) {
+    const std::uint64_t listing = listings;
+    const auto stands = [&] { return listing == listings && !replacing; };
+    if (!stands())
+        return false;
+    infos[index].visible = true;
+    if (!infos[index].body && infos[index].bodyTemplate) {
+        const Lease<VirtualizedScrollItemBody> body =
+            templateProvider->Emit(*infos[index].bodyTemplate);
+        if (!stands() || !infos[index].visible || infos[index].body) {
+            if (body)
+                templateProvider->Remove(*body);
+            return stands();
+        }
+        infos[index].body = body;
+        if (body)
+            body->Object().SetParent(&Object());
+        if (!stands())
+            return false;
     }
     // One faulty item must not leave the others without bodies.
-    if (info.body)
-        Console::Guard([source = info.source, &body = *info.body] { source->SetupBody(body); });
+    if (const Handle<VirtualizedScrollItemBody> body = infos[index].body.ToHandle()) {
+        Console::Guard([source = infos[index].source, &body] { source->SetupBody(*body); });
+        if (!stands())
+            return false;
+    }
+    Align(infos[index]);
+    return true;
 }
 
 void VirtualizedScroll::Hide(ItemInfo& info) {
@@ -235,9 +267,14 @@ void VirtualizedScroll::Hide(ItemInfo& info) {
         templateProvider->Remove(*body);
 }
 
-void VirtualizedScroll::HideAll() {
-    for (std::size_t index = 0; index < infos.size(); ++index)
+bool VirtualizedScroll::HideAll() {
+    const std::uint64_t listing = listings;
+    for (std::size_t index = 0; index < infos.size(); ++index) {
         Hide(infos[index]);
+        if (listing != listings)
+            return false;
+    }
+    return true;
 }
 
 void VirtualizedScroll::Align(const ItemInfo& info) const {
@@ -275,9 +312,9 @@ Routine VirtualizedScroll::Gliding() {
     }
 }
 
-Routine VirtualizedScroll::Centering(float target, float duration) {
+Routine VirtualizedScroll::Centering(float target, float duration, std::uint64_t ticket) {
     const float start = position;
-    for (float t = 0; !IsDestroyed();) {
+    for (float t = 0; !IsDestroyed() && ticket == centerings;) {
         t += FrameTime::UnscaledDelta() / duration;
         if (t >= 1) {
             JumpTo(target);
@@ -286,6 +323,11 @@ Routine VirtualizedScroll::Centering(float target, float duration) {
         JumpTo(KMath::Lerp(start, target, EasingFunctions::InOutCubic(t)));
         co_yield NextStep;
     }
+}
+
+void VirtualizedScroll::StopCentering() {
+    ++centerings;
+    GlobalCoroutine::Stop(centering);
 }
 
 } // namespace Kovalt::inline UI

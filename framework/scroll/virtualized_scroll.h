@@ -7,6 +7,7 @@
 #include "framework/routines/coroutine_core.h"
 #include "framework/scroll/scroll_item.h"
 
+#include <cstdint>
 #include <ranges>
 
 namespace Kovalt::inline UI {
@@ -43,9 +44,11 @@ public:
     // The same for the first M that passes the filter.
     template <class M>
     void CenterTo(const std::function<bool(M&)>& filter, float duration) {
-        for (const ItemInfo& info : infos)
-            if (M* const item = dynamic_cast<M*>(info.source.get()); item && filter(*item))
-                return CenterTo(*info.source, duration);
+        for (std::size_t index = 0; index < infos.size(); ++index) {
+            const std::shared_ptr<IVirtualizedScrollItem> source = infos[index].source;
+            if (M* const item = dynamic_cast<M*>(source.get()); item && filter(*item))
+                return CenterTo(*source, duration);
+        }
     }
 
     // Unless it is clamping, this may leave the list beyond an end.
@@ -107,24 +110,35 @@ private:
 
     void Arrange();
     void JumpTo(float value);
+    // These call out to the provider and the items. Once a hook has replaced the list, which has
+    // then been shown already, each ends early, and Show and HideAll return false.
     void BuildWindow();
-    void Show(ItemInfo& info);
+    bool Show(std::size_t index);
+    bool HideAll();
+    // Its callers leave the item alone afterwards.
     void Hide(ItemInfo& info);
-    void HideAll();
     void Align(const ItemInfo& info) const;
 
     Routine Gliding();
-    Routine Centering(float target, float duration);
+    Routine Centering(float target, float duration, std::uint64_t ticket);
+    void StopCentering();
 
     std::shared_ptr<ITemplateProvider> templateProvider =
         std::make_shared<AssetManagerTemplateProvider>();
-    // An item may replace the list while it fills its body, so this is walked by index.
+    // The hooks of an item or a body may replace the list, so this is walked by index.
     std::vector<ItemInfo> infos;
+    // Counts the lists given, so that whoever has called out can tell that the list has changed.
+    std::uint64_t listings = 0;
+    // While the old bodies go, no hook may show an item again: it would be lost with the list.
+    bool replacing = false;
     float position = 0;
     float totalSize = 0;
     float velocity = 0;
     RunningRoutine inertia;
     RunningRoutine centering;
+    // A centring ends when this changes. A stop asked for in a pass would let it take one more
+    // step.
+    std::uint64_t centerings = 0;
 
     Handle<RectTransform> canvasRect;
     // Canvas units to a screen pixel.

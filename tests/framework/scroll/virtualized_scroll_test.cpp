@@ -4,8 +4,10 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/behaviours/button.h"
+#include "framework/bodies/asset_manager.h"
 #include "framework/bodies/reserve.h"
 #include "framework/framework_module.h"
+#include "framework/routines/global_coroutine.h"
 #include "framework/scroll/virtualized_scroll.h"
 #include "framework/scroll/virtualized_scroll_legacy.h"
 #include "tests/support/framework_test.h"
@@ -29,6 +31,10 @@ Row:
   children:
     Text: {RectTransform: {anchor: fill}, Label: {size: 56, align: center, color: fff}}
 Heading: {from: Row, VirtualizedScrollItemBody: {size: 140}, ImageView: {sprite: ButtonOrange}}
+Shelf:
+  RectTransform: {size: [600, 400]}
+  VirtualizedScrollItemBody: {}
+  VirtualizedScroll: {}
 )";
 
 Label& LabelOf(const SceneObject& body) {
@@ -42,15 +48,42 @@ struct Entry : IVirtualizedScrollItem {
         ++fillings;
         LabelOf(body.Object()).SetText(text);
         if (onSetup)
-            onSetup();
+            onSetup(body);
     }
     std::string GetBodyTemplateName() const override { return templateName; }
 
     std::string text;
     std::string templateName = "Row";
-    std::function<void()> onSetup;
+    std::function<void(VirtualizedScrollItemBody&)> onSetup;
     int fillings = 0;
 };
+
+// Tells what it was asked, and calls back once as it gives or takes a body, as the hooks of a body
+// may.
+struct Recorder : AssetManagerTemplateProvider {
+    Handle<VirtualizedScrollItemBody> Emit(const VirtualizedScrollItemBody& source) override {
+        calls += '+';
+        const Handle<VirtualizedScrollItemBody> body = AssetManagerTemplateProvider::Emit(source);
+        if (onEmit)
+            std::exchange(onEmit, {})();
+        return body;
+    }
+    void Remove(VirtualizedScrollItemBody& body) override {
+        calls += '-';
+        AssetManagerTemplateProvider::Remove(body);
+        if (onRemove)
+            std::exchange(onRemove, {})();
+    }
+
+    std::string calls;
+    std::function<void()> onEmit;
+    std::function<void()> onRemove;
+};
+
+Routine Later(std::function<void()> action) {
+    co_yield NextStep;
+    action();
+}
 
 std::vector<std::shared_ptr<Entry>> Numbered(int count) {
     std::vector<std::shared_ptr<Entry>> entries;
@@ -109,6 +142,7 @@ UI:
                         own.height};
             }
         }
+        ADD_FAILURE() << "No body shows " << number;
         return {};
     }
 
@@ -205,6 +239,21 @@ TEST_F(VirtualizedScrollTest, StaysPutWhenItFitsOrMayNotBeDragged) {
         EXPECT_EQ(List().Position(), 0) << count;
         Restart();
     }
+
+    // A drag that could not begin moves nothing, neither while it lasts nor as it ends.
+    Open("friction: 5");
+    List().Move(500);
+    platform->TouchDown(finger = {270, 480});
+    RunFrames();
+    List().options = {};
+    for (int frame = 0; frame < 3; ++frame) {
+        platform->TouchMove(finger += Vector2(0, 25));
+        RunFrames();
+    }
+    LetGo();
+    RunFrames(5);
+    EXPECT_EQ(List().Position(), 500);
+    EXPECT_EQ(List().Velocity(), 0);
 }
 
 TEST_F(VirtualizedScrollTest, TakesADragAwayFromTheButtonOfARow) {
@@ -243,18 +292,33 @@ TEST_F(VirtualizedScrollTest, CentresAnItemAsFarAsTheEndsAllow) {
     EXPECT_EQ(PlaceOf(999).y, -200);
 }
 
-TEST_F(VirtualizedScrollTest, GivesUpACentringForAnotherOrForTheFinger) {
+TEST_F(VirtualizedScrollTest, FollowsTheLatestCentringUntilItIsSwitchedOff) {
     Open();
     List().CenterTo(*entries[900], 1);
     List().CenterTo(*entries[10], .1f);
     RunFrames(70);
     EXPECT_EQ(PlaceOf(10).Center(), Vector2(0));
 
+    // The older centring would take its step after the jump, in the same pass.
+    GlobalCoroutine::Run(Later([this] { List().CenterTo(*entries[20], 0); }));
     List().CenterTo(*entries[900], 1);
-    Drag({0, 30}, 1);
-    const float held = List().Position();
+    RunFrames(2);
+    EXPECT_EQ(PlaceOf(20).Center(), Vector2(0));
+
+    List().CenterTo(*entries[30], .5f);
+    Drag({0, 30}, 2);
+    RunFrames(40);
+    EXPECT_EQ(PlaceOf(30).Center(), Vector2(0)) << "The finger does not stop it";
+    LetGo();
+
+    List().CenterTo(*entries[900], 1);
+    RunFrames(5);
+    const float left = List().Position();
+    ObjectAt("UI").SetActive(false);
     RunFrames(70);
-    EXPECT_EQ(List().Position(), held);
+    ObjectAt("UI").SetActive(true);
+    RunFrames(5);
+    EXPECT_EQ(List().Position(), left);
 }
 
 TEST_F(VirtualizedScrollTest, FillsTheBodiesInViewAgainAtARefresh) {
@@ -263,6 +327,56 @@ TEST_F(VirtualizedScrollTest, FillsTheBodiesInViewAgainAtARefresh) {
     UIRefresh::Invoke();
     EXPECT_THAT(Shown(), ElementsAre(0, 1, 3, 77));
     EXPECT_EQ(entries[4]->fillings, 0);
+}
+
+// The list of a pop-up goes to the pool with it, and comes back.
+TEST_F(VirtualizedScrollTest, IsRefreshedOnceInEachPassForAsLongAsItsObjectLives) {
+    Open("", 0);
+    const std::size_t listeners = UIRefresh::Count();
+    const auto shelf =
+        AssetManager::Emit<VirtualizedScrollItemBody>("Shelf", LiveContext::GlobalContext());
+    shelf->Object().SetParent(&ObjectAt("UI"));
+    auto& list = *shelf->Object().GetComponent<VirtualizedScroll>();
+    list.SetList(entries = Numbered(2));
+    EXPECT_EQ(UIRefresh::Count(), listeners + 1);
+
+    const auto refreshes = [&] {
+        const int before = entries[0]->fillings;
+        UIRefresh::Invoke();
+        return entries[0]->fillings - before;
+    };
+    EXPECT_EQ(refreshes(), 1);
+    shelf->Kill();
+    EXPECT_EQ(refreshes(), 0);
+
+    const auto again =
+        AssetManager::Emit<VirtualizedScrollItemBody>("Shelf", LiveContext::GlobalContext());
+    ASSERT_EQ(again.Get(), shelf.Get());
+    EXPECT_EQ(UIRefresh::Count(), listeners + 1);
+    EXPECT_EQ(refreshes(), 1);
+
+    again->Object().Destroy();
+    RunFrames();
+    EXPECT_EQ(UIRefresh::Count(), listeners);
+}
+
+TEST_F(VirtualizedScrollTest, FillsTheGapOfABodyThatSomeoneElseKilled) {
+    Open();
+    const auto killRow = [](int number) {
+        for (const Handle<VirtualizedScrollItemBody>& body :
+             List().Object().GetComponentsInChildren<VirtualizedScrollItemBody>())
+            if (LabelOf(body->Object()).Text() == std::to_string(number))
+                return body->Kill();
+    };
+    killRow(1);
+    EXPECT_THAT(Shown(), ElementsAre(0, 2, 3));
+    List().Move(1);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(PlaceOf(1).Min(), PlaceOf(2).Min() + Vector2(0, 100));
+
+    killRow(2);
+    UIRefresh::Invoke();
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
 }
 
 TEST_F(VirtualizedScrollTest, HasNoBodiesWhileItIsSwitchedOff) {
@@ -283,17 +397,6 @@ TEST_F(VirtualizedScrollTest, HasNoBodiesWhileItIsSwitchedOff) {
 }
 
 TEST_F(VirtualizedScrollTest, RemovesAllOldBodiesBeforeItEmitsNewOnes) {
-    struct Recorder : AssetManagerTemplateProvider {
-        Handle<VirtualizedScrollItemBody> Emit(const VirtualizedScrollItemBody& source) override {
-            calls += '+';
-            return AssetManagerTemplateProvider::Emit(source);
-        }
-        void Remove(VirtualizedScrollItemBody& body) override {
-            calls += '-';
-            AssetManagerTemplateProvider::Remove(body);
-        }
-        std::string calls;
-    };
     Open();
     const auto recorder = std::make_shared<Recorder>();
     List().SetTemplateProvider(recorder);
@@ -305,6 +408,7 @@ TEST_F(VirtualizedScrollTest, RemovesAllOldBodiesBeforeItEmitsNewOnes) {
     EXPECT_EQ(List().Position(), 0);
     List().SetList({});
     EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_EQ(List().TotalSize(), 0);
 }
 
 TEST_F(VirtualizedScrollTest, BearsItemsThatAreFaultyOrReplaceTheList) {
@@ -312,15 +416,41 @@ TEST_F(VirtualizedScrollTest, BearsItemsThatAreFaultyOrReplaceTheList) {
     entries = Numbered(6);
     entries[0] = nullptr;
     entries[1]->templateName = "Missing";
-    entries[2]->onSetup = [] { throw InvalidOperationError("No price"); };
+    entries[2]->onSetup = [](auto&) { throw InvalidOperationError("No price"); };
+    // Its place is the list's to give.
+    entries[3]->onSetup = [](VirtualizedScrollItemBody& body) {
+        body.Rectangle()->SetAnchoredPosition({500, 500});
+    };
     List().SetList(entries);
     EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5));
+    EXPECT_EQ(PlaceOf(3).Min(), PlaceOf(2).Min() - Vector2(0, 100));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Missing'"), HasSubstr("No price")));
 
     auto doomed = Numbered(9);
-    doomed[2]->onSetup = [] { List().SetList(Numbered(1)); };
+    doomed[2]->onSetup = [](auto&) { List().SetList(Numbered(1)); };
     List().SetList(std::exchange(doomed, {}));
     EXPECT_THAT(Shown(), ElementsAre(0));
+}
+
+TEST_F(VirtualizedScrollTest, BearsBodiesWhoseHooksReplaceTheList) {
+    Open();
+    const auto recorder = std::make_shared<Recorder>();
+    List().SetTemplateProvider(recorder);
+    // A longer list has its items elsewhere in memory.
+    recorder->onEmit = [] { List().SetList(Numbered(2000)); };
+    List().Move(150);
+    EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(List().TotalSize(), 2000 * 100 - 10);
+
+    // The list that is given last stands.
+    recorder->onRemove = [] { List().SetList(Numbered(3)); };
+    List().SetList(Numbered(2));
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+
+    // Nor does an old item come back while the others go.
+    recorder->onRemove = [] { List().Move(1); };
+    List().SetList(Numbered(2));
+    EXPECT_THAT(Shown(), ElementsAre(0, 1));
 }
 
 TEST_F(VirtualizedScrollTest, LeavesItsBodiesToThePoolWhenItIsDestroyedInMotion) {
