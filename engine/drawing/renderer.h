@@ -36,6 +36,12 @@ public:
 
     Masking masking = Masking::None;
 
+protected:
+    // For a renderer whose own copy outranks every material that it is given later.
+    void ReplaceSharedMaterial(std::shared_ptr<const Material> material) {
+        sharedMaterial = std::move(material);
+    }
+
 private:
     std::shared_ptr<const Material> sharedMaterial;
     std::unique_ptr<Material> instance;

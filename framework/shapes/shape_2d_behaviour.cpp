@@ -9,7 +9,7 @@ namespace Kovalt::inline Shapes {
 void Shape2DBehaviour::SetMaterial(std::shared_ptr<const Material> material) {
     if (material == SharedMaterial())
         return;
-    SetSharedMaterial(std::move(material));
+    ReplaceSharedMaterial(std::move(material));
     SetDirty();
 }
 

@@ -19,7 +19,7 @@ public:
 class Shape2DBehaviour : public Renderer, public IMaterialProvider {
 public:
     const Material& GetMaterial() const final { return CurrentMaterial(); }
-    // Null is the default material. A different one also replaces the instance.
+    // Null is the default material. An instance, once made, is drawn with all the same.
     void SetMaterial(std::shared_ptr<const Material> material);
 
     bool IsDirty() const { return isDirty; }

@@ -78,15 +78,19 @@ TEST_F(DrawnShapes, SortAndKeepTheirMaterialInstancesApart) {
     Show("Line: {KLine2D: {points: [[0, 0.5], [2.5, 0.5], [2.5, 3]], order: 1}}\n"
          "Bar: {position: [2, 1], Mesh2D: {mesh: Bar, color: 00f}}");
     auto& line = ComponentAt<KLine2D>("Line");
-    line.Object().Clone().SetLocalPosition({3, 0, 0});
+    SceneObject& clone = line.Object().Clone();
+    clone.SetLocalPosition({3, 0, 0});
     line.InstanceMaterial().tint = Color(1, 0, 0);
-    line.SetMaterial(nullptr);
-    line.SetDirty();
-    EXPECT_THAT(Letters(), ElementsAre("KKRKKW", "KKRBKW", "RRRWWW"));
+    const auto green = std::make_shared<Material>();
+    green->tint = Color(0, 1, 0);
+    line.SetMaterial(green);
+    EXPECT_TRUE(line.IsDirty());
+    clone.GetComponent<KLine2D>()->SetMaterial(green);
+    EXPECT_THAT(Letters(), ElementsAre("KKRKKG", "KKRBKG", "RRRGGG"));
 
     line.SetEnabled(false);
     ComponentAt<Mesh2D>("Bar").Clear();
-    EXPECT_THAT(Letters(), ElementsAre("KKKKKW", "KKKKKW", "KKKWWW"));
+    EXPECT_THAT(Letters(), ElementsAre("KKKKKG", "KKKKKG", "KKKGGG"));
 }
 
 TEST_F(DrawnShapes, ShowALineThatWasRefilledLateInTheSameFrame) {
