@@ -24,7 +24,8 @@ Color NaturallyOverlaid(Color base, Color top) {
     const Color overlaid = Overlaid(base, top);
     const float strength = 1 - 2 * std::abs(std::max({base.r, base.g, base.b}) - .5f);
     const float grey = std::max({overlaid.r, overlaid.g, overlaid.b});
-    return Color::Lerp({grey, grey, grey, overlaid.a}, overlaid, strength);
+    const auto toward = [&](float channel) { return grey - strength * (grey - channel); };
+    return {toward(overlaid.r), toward(overlaid.g), toward(overlaid.b), overlaid.a};
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "framework/colors/color_scheme_repaint_tag.h"
 #include "framework/storage/storage.h"
 
+#include <ranges>
+
 namespace Kovalt::inline Colors {
 
 Storage<UIColorScheme>& UIColorScheme::GetStorage() {
@@ -16,19 +18,21 @@ UIColorScheme& UIColorScheme::Current() {
 
 std::optional<Color> UIColorScheme::FindColor(const std::string& key) const {
     const auto found = colors.find(key);
-    return found == colors.end() ? std::nullopt : std::optional(found->second);
+    return found == colors.end() ? std::nullopt : std::optional(found->second.color);
 }
 
 void UIColorScheme::Apply(const UIColorScheme& scheme) {
-    for (const auto& [key, color] : scheme.colors)
-        SetColor(key, color);
+    for (const ColorEntry& entry : scheme.colors | std::views::values)
+        colors[entry.key] = entry;
 }
 
 void UIColorScheme::Serialize(Writer& writer) const {
-    auto keyed = colors;
-    keyed.erase("");
+    OrderedMap<std::string, Color> stored;
+    for (const auto& [color, key] : colors | std::views::values)
+        if (!key.empty())
+            stored.try_emplace(key, color);
     writer.Write("ID", id);
-    writer.Write("colors", keyed);
+    writer.Write("colors", stored);
 }
 
 void UIColorScheme::Deserialize(const Reader& reader) {

@@ -22,6 +22,12 @@ namespace Kovalt::inline Colors {
 // A named set of colours by key, which the tags of an interface take theirs from.
 class UIColorScheme final : public ISerializableID {
 public:
+    // A colour with the key that it is stored under.
+    struct ColorEntry {
+        Color color;
+        std::string key;
+    };
+
     static Storage<UIColorScheme>& GetStorage();
     // The scheme that global tags follow. It starts empty; whoever changes it refreshes the UI.
     static UIColorScheme& Current();
@@ -32,7 +38,7 @@ public:
     std::optional<Color> FindColor(const std::string& key) const;
     // White for a key that it lacks.
     Color GetColor(const std::string& key) const { return FindColor(key).value_or(Color::white); }
-    void SetColor(const std::string& key, Color color) { colors[key] = color; }
+    void SetColor(const std::string& key, Color color) { colors[key] = {color, key}; }
     // Takes over every colour of the other scheme, and keeps its own under all other keys.
     void Apply(const UIColorScheme& scheme);
 
@@ -42,7 +48,7 @@ public:
 
 private:
     std::string id;
-    OrderedMap<std::string, Color> colors;
+    OrderedMap<std::string, ColorEntry> colors;
 };
 
 } // namespace Kovalt::inline Colors
