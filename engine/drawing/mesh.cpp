@@ -58,18 +58,6 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, Color32 color) {
     AddQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
 }
 
-Rect BoundsOf(std::span<const Vertex> vertices) {
-    if (vertices.empty())
-        return {};
-    Vector2 min = vertices.front().position;
-    Vector2 max = min;
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    return Rect::FromCorners(min, max);
-}
-
 Rect BoundsOf(const Rect& area, const glm::mat4& transform) {
     const Vector2 center = transform * Vector4(area.Center(), 0, 1);
     const Vector2 half = glm::abs(Vector2(transform[0]) * area.width / 2.f) +

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <span>
@@ -36,8 +37,21 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
 };
 
-// The upright rectangle around some vertices; empty and at the origin when there are none.
-Rect BoundsOf(std::span<const Vertex> vertices);
+// The upright rectangle around the positions of some vertices, of a mesh or of anything else that
+// has them; empty and at the origin when there are none.
+template <class Corners>
+    requires requires(const Corners& corners) { Vector2(std::begin(corners)->position); }
+Rect BoundsOf(const Corners& corners) {
+    if (std::empty(corners))
+        return {};
+    Vector2 min = std::begin(corners)->position;
+    Vector2 max = min;
+    for (const auto& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Rect::FromCorners(min, max);
+}
 // The upright rectangle around a transformed one, seen along z.
 Rect BoundsOf(const Rect& area, const glm::mat4& transform);
 

@@ -10,7 +10,6 @@ namespace Kovalt::inline Shapes {
 namespace {
 
 using Path = std::span<const Vector2>;
-using Order = KLine::Order;
 
 // This bounds the work of a build, whatever is authored.
 constexpr float mostCurvePieces = 256;
@@ -68,76 +67,86 @@ Vector2 Bezier(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float t) {
     return blend(blend(blend(a, b), middle), blend(middle, blend(c, d)));
 }
 
-void AddCorner(IShapeBuilder& builder, const Order& order, Vector2 position, Vector2 uv,
-               Vector3 normal = IShapeBuilder::flatNormal) {
-    builder.AddVert(position, order.color, uv, {0, 0}, normal, IShapeBuilder::flatTangent);
-}
-
-// Fills the quad between the last two pairs of vertices.
-void JoinPairs(IShapeBuilder& builder) {
-    const int first = builder.CurrentVertCount() - 4;
-    builder.AddTriangle(first + 2, first + 1, first);
-    builder.AddTriangle(first + 1, first + 2, first + 3);
-}
-
-void AddThread(IShapeBuilder& builder, const Order& order, Path path) {
-    // A loop comes to its first point a second time.
-    const int stops = static_cast<int>(path.size()) + (order.loop ? 1 : 0);
-    const auto at = [&](int index) { return PointOf(path, index, order.loop); };
-    const auto wayTo = [&](int index) {
-        return index == 0 ? 0 : FastMagnitude(at(index) - at(index - 1));
-    };
-    float length = 0;
-    for (int index = 0; index < stops; ++index)
-        length += wayTo(index);
-
-    float walked = 0;
-    Joint joint;
-    for (int index = 0; index < stops; ++index) {
-        walked += wayTo(index);
-        joint = JointAt(path, index, order.loop, joint.heading);
-        const Vector2 side = Direction::RightOf(joint.heading) * (order.thickness / joint.sine / 2);
-        const float along = length > 0 ? walked * order.tileY / length : 0;
-        const Vector3 normal =
-            order.directionNormals
-                ? Vector3(0, 0, KMath::DegToRad(Angle(at(index + 1) - at(index - 1)) + 90))
-                : IShapeBuilder::flatNormal;
-        AddCorner(builder, order, at(index) - side, {1, along}, normal);
-        AddCorner(builder, order, at(index) + side, {0, along}, normal);
-        if (index > 0)
-            JoinPairs(builder);
-    }
-}
-
-void AddLinks(IShapeBuilder& builder, const Order& order, Path path) {
-    const bool isChain = order.type == KLine::ConnectionType::Chain;
-    const int first = isChain && order.loop ? 0 : 1;
-    for (int index = first; index < std::ssize(path); index += isChain ? 1 : 2) {
-        const Vector2 start = PointOf(path, index - 1, order.loop);
-        const Vector2& end = path[index];
-        const Vector2 side =
-            Direction::RightOf(Direction::Between(start, end)) * (order.thickness / 2);
-        AddCorner(builder, order, start - side, {0, 0});
-        AddCorner(builder, order, start + side, {1, 0});
-        AddCorner(builder, order, end - side, {0, 1});
-        AddCorner(builder, order, end + side, {1, 1});
-        JoinPairs(builder);
-    }
-}
-
 } // namespace
 
 void KLine::FillMesh(IShapeBuilder& builder, const Order& order) {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    triangles.clear();
     if (!(order.thickness > 0) || points.size() < 2)
         return;
     if (order.type == ConnectionType::Thread)
-        AddThread(builder, order, Smoothed(order));
+        AddThread(order, Smoothed(order));
     else
-        AddLinks(builder, order, points);
+        AddLinks(order);
+
+    const int first = builder.CurrentVertCount();
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const bool hasNormal = order.directionNormals && index < normals.size();
+        builder.AddVert(vertices[index], order.color, uv[index], {0, 0},
+                        hasNormal ? normals[index] : IShapeBuilder::flatNormal,
+                        IShapeBuilder::flatTangent);
+    }
+    for (const auto& [a, b, c] : triangles)
+        builder.AddTriangle(first + a, first + b, first + c);
 }
 
 Vector2 KLine::GetPoint(int index, bool loop) const {
     return PointOf(points, index, loop);
+}
+
+void KLine::AddVertex(Vector2 position, Vector2 texture) {
+    vertices.push_back(position);
+    uv.push_back(texture);
+}
+
+void KLine::JoinPairs() {
+    const int first = static_cast<int>(vertices.size()) - 4;
+    triangles.push_back({first + 2, first + 1, first});
+    triangles.push_back({first + 1, first + 2, first + 3});
+}
+
+void KLine::AddThread(const Order& order, Path path) {
+    // A loop comes to its first point a second time.
+    const int stops = static_cast<int>(path.size()) + (order.loop ? 1 : 0);
+    const auto at = [&](int index) { return PointOf(path, index, order.loop); };
+    float walked = 0;
+    Joint joint;
+    for (int index = 0; index < stops; ++index) {
+        if (index > 0)
+            walked += FastMagnitude(at(index) - at(index - 1));
+        joint = JointAt(path, index, order.loop, joint.heading);
+        const Vector2 side = Direction::RightOf(joint.heading) * (order.thickness / joint.sine / 2);
+        AddVertex(at(index) - side, {1, walked});
+        AddVertex(at(index) + side, {0, walked});
+        if (order.directionNormals) {
+            const float heading = Angle(at(index + 1) - at(index - 1)) + 90;
+            normals.insert(normals.end(), 2, {0, 0, KMath::DegToRad(heading)});
+        }
+        if (index > 0)
+            JoinPairs();
+    }
+
+    // Along the whole line, the texture repeats `tileY` times.
+    for (Vector2& texture : uv)
+        texture.y = walked > 0 ? texture.y * order.tileY / walked : 0;
+}
+
+void KLine::AddLinks(const Order& order) {
+    const bool isChain = order.type == ConnectionType::Chain;
+    const int first = isChain && order.loop ? 0 : 1;
+    for (int index = first; index < std::ssize(points); index += isChain ? 1 : 2) {
+        const Vector2 start = PointOf(points, index - 1, order.loop);
+        const Vector2& end = points[index];
+        const Vector2 side =
+            Direction::RightOf(Direction::Between(start, end)) * (order.thickness / 2);
+        AddVertex(start - side, {0, 0});
+        AddVertex(start + side, {1, 0});
+        AddVertex(end - side, {0, 1});
+        AddVertex(end + side, {1, 1});
+        JoinPairs();
+    }
 }
 
 std::span<const Vector2> KLine::Smoothed(const Order& order) {

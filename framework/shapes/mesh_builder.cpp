@@ -5,7 +5,6 @@
 #include "engine/drawing/camera.h"
 #include "framework/shapes/direction.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -14,18 +13,15 @@
 namespace Kovalt::inline Shapes {
 namespace {
 
+using EdgeID = MeshBuilderBase::EdgeID;
 using Triangle = MeshBuilderBase::Triangle;
 
 constexpr float mergeStepsPerUnit = 1000;
 
-// The ends of an edge, and the third corner of its triangle.
-struct EdgeID {
-    std::pair<int, int> Ends() const { return std::minmax(a, b); }
-
-    int a = 0;
-    int b = 0;
-    int n = 0;
-};
+// Either way round, as the two triangles of an edge may name it.
+std::pair<int, int> EndsOf(const EdgeID& edge) {
+    return std::minmax(edge.A, edge.B);
+}
 
 // The edges that belong to one triangle only, in the order of the triangles.
 std::vector<EdgeID> OutlineOf(const std::vector<Triangle>& triangles) {
@@ -35,8 +31,8 @@ std::vector<EdgeID> OutlineOf(const std::vector<Triangle>& triangles) {
 
     std::map<std::pair<int, int>, int> uses;
     for (const EdgeID& edge : edges)
-        ++uses[edge.Ends()];
-    std::erase_if(edges, [&](const EdgeID& edge) { return uses[edge.Ends()] > 1; });
+        ++uses[EndsOf(edge)];
+    std::erase_if(edges, [&](const EdgeID& edge) { return uses[EndsOf(edge)] > 1; });
     return edges;
 }
 
@@ -86,15 +82,7 @@ void MeshBuilderBase::Optimize(MeshOptimization optimization) {
 }
 
 void MeshBuilderBase::GenerateUV(const std::function<Vector2(const Rect&, Vector2)>& getUV) {
-    if (vertices.empty())
-        return;
-    Vector2 min = vertices.front().position;
-    Vector2 max = min;
-    for (const Vertex& each : vertices) {
-        min = glm::min(min, each.position);
-        max = glm::max(max, each.position);
-    }
-    const Rect bounds = Rect::FromCorners(min, max);
+    const Rect bounds = BoundsOf(vertices);
     for (Vertex& vertex : vertices)
         vertex.uv0 = getUV(bounds, vertex.position);
 }
@@ -125,23 +113,27 @@ void MeshBuilderBase::MergeVertices() {
 }
 
 void MeshBuilderBase::AddFringe() {
-    const float width = GetPointSize();
-    for (const EdgeID& edge : OutlineOf(triangles)) {
-        Vertex a = vertices[edge.a];
-        Vertex b = vertices[edge.b];
-        Vector2 outward = Direction::RightOf(Direction::Between(a.position, b.position));
-        if (glm::dot(outward, vertices[edge.n].position - a.position) > 0) {
-            outward = -outward;
-            std::swap(a, b);
+    std::vector<Edge> outline;
+    for (const auto [A, B, N] : OutlineOf(triangles)) {
+        Edge& edge = outline.emplace_back(vertices[A], vertices[B]);
+        edge.normal =
+            Direction::RightOf(Direction::Between(edge.pointA.position, edge.pointB.position));
+        if (glm::dot(edge.normal, vertices[N].position - edge.pointA.position) > 0) {
+            edge.normal = -edge.normal;
+            std::swap(edge.pointA, edge.pointB);
         }
+    }
+
+    const float width = GetPointSize();
+    for (const Edge& edge : outline) {
         const auto faded = [&](Vertex vertex) {
-            vertex.position += outward * width;
+            vertex.position += edge.normal * width;
             vertex.color.a = 0;
             return vertex;
         };
-
         const int first = CurrentVertCount();
-        vertices.insert(vertices.end(), {a, b, faded(a), faded(b)});
+        vertices.insert(vertices.end(),
+                        {edge.pointA, edge.pointB, faded(edge.pointA), faded(edge.pointB)});
         AddTriangle(first, first + 1, first + 2);
         AddTriangle(first + 1, first + 3, first + 2);
     }
@@ -154,6 +146,11 @@ const Mesh& MeshBuilder::Build() {
     for (const auto& [a, b, c] : triangles)
         for (const int corner : {a, b, c})
             mesh.indices.push_back(corner);
+    return mesh;
+}
+
+Mesh& MeshBuilder::CreateMesh() {
+    mesh = Mesh();
     return mesh;
 }
 

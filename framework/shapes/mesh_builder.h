@@ -49,6 +49,20 @@ public:
         int idx2 = 0;
     };
 
+    // An edge of a triangle by the indices of its ends, with the triangle's third corner.
+    struct EdgeID {
+        int A = 0;
+        int B = 0;
+        int N = 0;
+    };
+
+    // An edge of the outline, with the side away from its triangle.
+    struct Edge {
+        Vertex pointA;
+        Vertex pointB;
+        Vector2 normal;
+    };
+
     enum class MeshOptimization {
         // Makes one vertex of those that round to the same thousandth of a unit. The last one's
         // data is kept, and triangles that collapse are dropped.
@@ -91,6 +105,9 @@ std::vector<std::pair<std::string_view, MeshBuilderBase::MeshOptimization>>
 // A builder that owns the mesh which it fills, and measures pixels by the main camera.
 class MeshBuilder final : public MeshBuilderBase {
 public:
+    // Puts a new, empty mesh in place of the one that it fills, and lets that one's memory go,
+    // which Clear would keep.
+    Mesh& CreateMesh();
     // Normals and tangents stay behind: nothing is lit.
     const Mesh& Build();
     // What the last Build gave, until Clear.

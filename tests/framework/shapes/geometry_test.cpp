@@ -110,6 +110,51 @@ TEST(MeshBuilder, GeneratesTextureCoordinatesOverItsBounds) {
     Builder().GenerateUV(Stretch);
 }
 
+TEST(MeshBuilder, BuildsItsListsInOrderIntoTheMeshItOwns) {
+    MeshBuilder builder;
+    builder.AddVert({0, 0}, Color::white, {0, 1}, {2, 3}, {0, 0, 1}, {});
+    builder.AddVert({1, 0}, Color32(255, 0, 0));
+    builder.AddVert({0, 1}, Color::black);
+    builder.AddTriangle(0, 1, 2, true);
+    builder.AddTriangle(2, 1, 0);
+    const Mesh& mesh = builder.Build();
+    ASSERT_EQ(mesh.vertices.size(), 3);
+    EXPECT_EQ(mesh.vertices[0].uv1, Vector2(2, 3));
+    EXPECT_EQ(mesh.vertices[1].color, Color32(255, 0, 0));
+    EXPECT_EQ(mesh.vertices[2].position, Vector2(0, 1));
+    EXPECT_THAT(mesh.indices, ElementsAre(0, 2, 1, 2, 1, 0));
+
+    builder.CreateMesh();
+    EXPECT_TRUE(builder.BuiltMesh().IsEmpty());
+    EXPECT_EQ(builder.Build().indices.size(), 6);
+    builder.Clear();
+    EXPECT_TRUE(builder.BuiltMesh().vertices.empty());
+    EXPECT_THAT(builder.vertices, IsEmpty());
+}
+
+TEST(KLine, KeepsTheGeometryOfItsLastBuildAndAddsItAfterTheBuilders) {
+    KLine line;
+    line.points = {{0, 0}, {2, 0}};
+    Builder builder({{5, 5}});
+    line.FillMesh(builder, {.directionNormals = true});
+    EXPECT_THAT(line.vertices, Are({{0, .5f}, {0, -.5f}, {2, .5f}, {2, -.5f}}));
+    EXPECT_THAT(line.uv, Are({{1, 0}, {0, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(line.normals.size(), 4);
+    EXPECT_THAT(line.triangles, ElementsAre(KLine::Triangle{2, 1, 0}, KLine::Triangle{1, 2, 3}));
+    EXPECT_THAT(builder.All(&Corner::position),
+                Are({{5, 5}, {0, .5f}, {0, -.5f}, {2, .5f}, {2, -.5f}}));
+    EXPECT_THAT(builder.triangles, ElementsAre(Triangle{3, 2, 1}, Triangle{2, 3, 4}));
+
+    line.FillMesh(builder, {.type = Chain, .directionNormals = true});
+    EXPECT_EQ(line.vertices.size(), 4);
+    EXPECT_THAT(line.normals, IsEmpty());
+    line.FillMesh(builder, {.thickness = 0});
+    EXPECT_THAT(line.vertices, IsEmpty());
+    EXPECT_THAT(line.uv, IsEmpty());
+    EXPECT_THAT(line.triangles, IsEmpty());
+    EXPECT_EQ(builder.vertices.size(), 9);
+}
+
 TEST(KLine, MitresAThreadAndTilesItsTextureByLength) {
     const Builder built =
         Line({{0, 0}, {3, 0}, {3, 1}}, {.directionNormals = true, .thickness = 1, .tileY = 2});
@@ -184,11 +229,14 @@ TEST(KLine, KeepsItsThicknessWhereItDoublesBackOrStandsStill) {
         for (std::size_t index = 0; index < built.vertices.size(); ++index)
             EXPECT_NEAR(glm::distance(built.vertices[index].position, points[index / 2]), 1, 1e-4);
 
-        for (const auto type : {Thread, Chain}) {
+        for (const auto type : {Thread, Chain, Brick}) {
             const KLine::Order order{
                 .type = type, .directionNormals = true, .loop = true, .smooth = 3};
-            for (const Corner& each : Line(points, order).vertices)
+            for (const Corner& each : Line(points, order).vertices) {
                 EXPECT_TRUE(std::isfinite(glm::length(each.position + each.uv0) + each.normal.z));
+                if (type != Thread)
+                    EXPECT_EQ(each.normal, IShapeBuilder::flatNormal);
+            }
         }
     }
     EXPECT_EQ(Line(lines[2], {}).vertices.back().uv0.y, 0);
