@@ -165,5 +165,64 @@ Body:
     EXPECT_THAT(Letters(), ElementsAre("WWKKKK", "KKKKKK", "KKKKKK"));
 }
 
+// A world unit is 100 pixels, and the screen shows it from (0, 0) to (6, 3).
+class LinePicture : public FrameworkTest {
+protected:
+    LinePicture() : FrameworkTest({.width = 600, .height = 300, .draw = true}) {}
+
+    Color32 At(float x, float y) const {
+        return picture.At(static_cast<int>(x * 100), picture.Height() - static_cast<int>(y * 100));
+    }
+
+    Image picture;
+};
+
+TEST_F(LinePicture, ShowsEachKindOfLineWithItsJoints) {
+    Start(R"(
+Eye: {position: [3, 1.5], Camera: {halfHeight: 1.5}}
+Mitred: {KLine2D: {points: [[0.3, 0.4], [1, 2.2], [1.7, 0.4]], thickness: 0.4, color: f00}}
+Ring:
+  KLine2D: {points: [[2.2, 0.5], [3.4, 0.5], [3.4, 1.7], [2.2, 1.7]], loop: true, thickness: 0.2,
+            color: 0f0}
+Doubled: {KLine2D: {points: [[2.5, 1.1], [3.1, 1.1], [2.7, 1.1]], thickness: 0.2, color: 0ff}}
+Links:
+  KLine2D: {points: [[3.9, 0.4], [4.5, 1.4], [5.1, 0.4], [5.7, 1.4]], type: chain, thickness: 0.3,
+            color: 00f}
+Bricks:
+  KLine2D: {points: [[2, 2.5], [2.6, 2.5], [3.2, 2.5], [3.8, 2.5], [4.4, 2.5]], type: brick,
+            thickness: 0.3, color: ff0}
+Curve:
+  KLine2D: {points: [[4.1, 1.9], [5, 2.8], [5.9, 1.9]], smooth: 8, thickness: 0.12, color: f0f}
+)");
+    RunFrames();
+    picture = platform->Capture();
+    KeepPicture(picture, "lines");
+
+    struct Spot {
+        const char* what;
+        Vector2 place;
+        const char* color;
+    };
+    const Spot spots[] = {
+        {"the mitre above a sharp corner", {1, 2.65f}, "ff0000"},
+        {"beyond the mitre", {1, 2.85f}, "000000"},
+        {"the outer corner of the ring", {3.47f, .43f}, "00ff00"},
+        {"the side that closes the ring", {2.2f, 1.1f}, "00ff00"},
+        {"inside the ring", {2.8f, .8f}, "000000"},
+        {"where a line turns straight back", {3.07f, 1.1f}, "00ffff"},
+        {"beside that turn", {3.07f, 1.3f}, "000000"},
+        {"a link", {4.2f, .9f}, "0000ff"},
+        {"the notch between two links", {4.5f, 1.49f}, "000000"},
+        {"the first brick", {2.3f, 2.5f}, "ffff00"},
+        {"the gap after it", {2.9f, 2.5f}, "000000"},
+        {"the second brick", {3.5f, 2.5f}, "ffff00"},
+        {"the gap after the second brick", {4.1f, 2.5f}, "000000"},
+        {"the top of the curve", {5, 2.78f}, "ff00ff"},
+        {"the chord that the curve leaves", {4.55f, 2.35f}, "000000"},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_THAT(At(spot.place.x, spot.place.y), IsColor(spot.color, 8)) << spot.what;
+}
+
 } // namespace
 } // namespace Kovalt
