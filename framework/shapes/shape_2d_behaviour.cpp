@@ -16,7 +16,7 @@ void Shape2DBehaviour::SetMaterial(std::shared_ptr<const Material> material) {
 void Shape2DBehaviour::RebuildImmediate() {
     // First, so that a build that raises is not tried again in every frame.
     isDirty = false;
-    if (!IsActiveAndEnabled())
+    if (!IsEnabled())
         return;
     builder.Clear();
     FillMesh(builder);

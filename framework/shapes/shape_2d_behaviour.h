@@ -24,7 +24,8 @@ public:
 
     bool IsDirty() const { return isDirty; }
     virtual void SetDirty() { isDirty = true; }
-    // Only one that is active and enabled is built, but the dirty mark goes in any case.
+    // Only an enabled one is built, also on an inactive object, but the dirty mark goes in any
+    // case.
     void RebuildImmediate();
     // It draws nothing until its next build.
     virtual void Clear();

@@ -67,6 +67,13 @@ TEST_F(DrawnShapes, BuildOnceAFrameAndOnlyWhileEnabled) {
     EXPECT_EQ(probe.builds, 2);
     probe.SetEnabled(true);
     EXPECT_EQ(probe.builds, 3);
+    probe.Object().SetActive(false);
+    probe.SetDirty();
+    RunFrames();
+    EXPECT_EQ(probe.builds, 3);
+    probe.RebuildImmediate();
+    EXPECT_EQ(probe.builds, 4);
+    probe.Object().SetActive(true);
 
     probe.fails = true;
     probe.SetDirty();
