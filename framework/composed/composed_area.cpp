@@ -24,8 +24,12 @@ void ComposedArea::Initialize() {
 }
 
 void ComposedArea::Show(std::shared_ptr<Page> page) {
-    if (currentPage || !page)
+    if (!page)
         return;
+    if (currentPage) {
+        page->isDropped = page != currentPage;
+        return;
+    }
     currentPage = std::move(page);
     currentPage->Build(*this);
     currentPage->Show();
@@ -37,7 +41,7 @@ std::shared_ptr<const UIColorScheme> ComposedArea::GetColorScheme() const {
 
 void ComposedArea::OnKill() {
     if (const auto page = std::move(currentPage))
-        page->Hide();
+        page->Clear();
 }
 
 } // namespace Kovalt::ComposedPages

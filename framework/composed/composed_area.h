@@ -12,7 +12,7 @@ public:
 
     void Initialize() override;
 
-    // Only the first page is taken, and it is never closed.
+    // Only the first page is taken, and it is never closed. The waits for any other end at once.
     void Show(std::shared_ptr<Page> page) override;
     void Close() override {}
 

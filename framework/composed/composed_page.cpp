@@ -51,6 +51,7 @@ void ComposedPage::Show(std::shared_ptr<Page> page) {
     // If someone else has switched the host off, its pages are over.
     if (requests.empty() && !IsShown())
         DismissAll();
+    page->isDropped = false;
     Ask({Request::Kind::Show, std::move(page)});
 }
 
@@ -67,11 +68,14 @@ std::shared_ptr<const UIColorScheme> ComposedPage::GetColorScheme() const {
     return colorScheme.empty() ? nullptr : UIColorScheme::GetStorage().GetItemByID(colorScheme);
 }
 
-// The elements go down with the object, so nothing is pooled.
+// Its pages may still be shown elsewhere, so they are cleared as by a closing, and the waits for
+// those that it has not reached end.
 void ComposedPage::OnKill() {
-    requests.clear();
+    for (const Request& request : std::exchange(requests, {}))
+        if (request.kind == Request::Kind::Show)
+            request.page->isDropped = true;
     for (auto page = std::move(currentPage); page; page = std::exchange(page->parentPage, {}))
-        page->Hide();
+        page->Clear();
 }
 
 void ComposedPage::Ask(Request request) {
@@ -118,7 +122,7 @@ Routine ComposedPage::Serve(Request request) {
     const bool isPassedOver = request.kind != Show && requests.size() > 1;
     if (!currentPage || isCovered || isPassedOver)
         co_return;
-    Present(*currentPage);
+    Present(*currentPage, request.kind == Show);
     co_yield Animating(true);
 }
 
@@ -163,7 +167,7 @@ void ComposedPage::DismissAll() {
         Dismiss(page);
 }
 
-void ComposedPage::Present(Page& page) {
+void ComposedPage::Present(Page& page, bool toFront) {
     if (!page.IsBuilt())
         page.Build(*this);
     else if (dynamic_cast<IUIRefresh*>(&page))
@@ -175,7 +179,8 @@ void ComposedPage::Present(Page& page) {
     else if (backgroundButton)
         backgroundButton->NoAction();
     RefreshTouches();
-    Object().SetSiblingIndex(std::numeric_limits<std::size_t>::max());
+    if (toFront)
+        Object().SetSiblingIndex(std::numeric_limits<std::size_t>::max());
 }
 
 void ComposedPage::RefreshTouches() const {

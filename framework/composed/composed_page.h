@@ -67,7 +67,8 @@ private:
     void Unlink(Page& page);
     void Dismiss(const std::shared_ptr<Page>& page);
     void DismissAll();
-    void Present(Page& page);
+    // Only a page that is asked for comes to the front; one that is uncovered stays where it is.
+    void Present(Page& page, bool toFront);
     void RefreshTouches() const;
 
     Handle<UIPanel> panel;

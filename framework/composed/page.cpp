@@ -53,7 +53,7 @@ void Page::ShowSubPage(std::shared_ptr<Page> page) {
 }
 
 Routine Page::Wait() {
-    while (!isBuilt)
+    while (!isBuilt && !isDropped)
         co_yield NextStep;
     while (visible)
         co_yield NextStep;

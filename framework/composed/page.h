@@ -60,7 +60,8 @@ public:
     // The page that it covers, if any.
     const std::shared_ptr<Page>& ParentPage() const { return parentPage; }
 
-    // Waits until it is built, and then until it is closed or covered.
+    // Waits until it is built, and then until it is closed or covered. It also ends when the last
+    // host that was asked to show the page has gone, or has refused it, before building it.
     Routine Wait();
 
     // Otherwise it closes too when the page that covers it does.
@@ -75,6 +76,7 @@ protected:
     virtual void Building() = 0;
 
 private:
+    friend class ComposedArea;
     friend class ComposedPage;
 
     bool CheckPageManager() const;
@@ -87,6 +89,8 @@ private:
     Handle<IPageContainer> pageManager;
     std::vector<Lease<ComposedElement>> elements;
     std::shared_ptr<Page> parentPage;
+    // The last request to show it will never be served.
+    bool isDropped = false;
     bool visible = false;
     bool isBuilt = false;
 };

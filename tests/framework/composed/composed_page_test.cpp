@@ -173,6 +173,21 @@ TEST_F(Composed, AnOpenPageThatIsShownAgainComesToTheTop) {
     EXPECT_FALSE(host->IsShown());
 }
 
+TEST_F(Composed, OnlyAShowBringsAHostToTheFront) {
+    const Handle<ComposedPage> bare = ComposedPage::ByID("Bare");
+    const auto front = [] { return Scene::Instance().Roots().back()->name; };
+    Open(Note("parent"));
+    Open(Note("child"));
+    bare->Show(Note("beside"));
+    Settle();
+    EXPECT_EQ(front(), "Bare");
+    CloseTop();
+    EXPECT_EQ(Seen(), "[parent]");
+    EXPECT_EQ(front(), "Bare") << "A return to the parent is no showing";
+    Open(Note("again"));
+    EXPECT_EQ(front(), "Popup");
+}
+
 TEST_F(Composed, AParentGetsItsOwnBackgroundAndTouchesBack) {
     const auto busy = Note("busy");
     busy->backgroundClose = false;
@@ -244,6 +259,47 @@ TEST_F(Composed, AWaitLastsUntilThePageOrItsHostIsGone) {
         Settle();
         EXPECT_FALSE(waiting.IsRunning());
     }
+}
+
+TEST_F(Composed, AGoneHostLeavesItsPagesToBeShownAnew) {
+    const std::function<void()> ends[] = {[&] { host->Kill(); }, [&] { host->Object().Destroy(); }};
+    for (const auto& end : ends) {
+        const auto parent = std::make_shared<CountingPage>();
+        const auto child = Note("child");
+        const auto queued = Note("queued");
+        Open(parent);
+        Open(child);
+        host->Show(queued);
+        const RunningRoutine waiting = Kovalt::Run(queued->Wait());
+        end();
+        Settle();
+        EXPECT_FALSE(waiting.IsRunning()) << "It will never be built";
+        EXPECT_FALSE(parent->IsBuilt() || child->IsBuilt());
+        EXPECT_FALSE(UIRefresh::Remove(parent.get())) << "It no longer listens";
+
+        host = ComposedPage::ByID("Bare");
+        Open(child);
+        EXPECT_EQ(Seen(), "[child]");
+        CloseTop();
+        Restart();
+        Launch(scene);
+        host = ComposedPage::ByID("Popup");
+    }
+}
+
+TEST_F(Composed, AGoneAreaLeavesItsPageToBeShownAnew) {
+    SceneObject& object = SceneObject::Create("Area");
+    ComposedArea& area = object.AddComponent<ComposedArea>();
+    const auto page = std::make_shared<CountingPage>();
+    area.Show(page);
+    const auto refused = Note("refused");
+    area.Show(refused);
+    const RunningRoutine waiting = Kovalt::Run(refused->Wait());
+    RunFrames();
+    EXPECT_FALSE(waiting.IsRunning()) << "It will never be built";
+    area.Kill();
+    EXPECT_FALSE(page->IsBuilt());
+    EXPECT_EQ(object.ChildCount(), 0u);
 }
 
 TEST_F(Composed, ElementsFallBackToTheirOwnBodyAndTakeTheHostsColours) {
