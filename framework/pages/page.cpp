@@ -210,13 +210,16 @@ void Page::Deserialize(const Reader& reader) {
     reader.Read("ID", id);
     reader.Read("storageElementFlags", storageElementFlags);
     reader.Read("defaultMode", defaultMode);
-    // An entry can only be a PanelInfo, so it need not name its class.
-    panels.clear();
-    if (const auto list = reader.Subreader("panels"))
+    // An entry can only be a PanelInfo, so it need not name its class. A list that is not
+    // written stays as it was.
+    if (const auto list = reader.Subreader("panels")) {
+        panels.clear();
         for (const Reader::Entry& entry : list->Data().childs)
             if (!entry.childs.empty())
                 panels.emplace_back().Deserialize(Reader(*list, entry));
-    extensions = ReadObjects<PageExtension>(reader, "extensions");
+    }
+    if (reader.FindEntry("extensions"))
+        extensions = ReadObjects<PageExtension>(reader, "extensions");
 }
 
 } // namespace Kovalt::inline UI

@@ -220,6 +220,13 @@ TEST_F(Pages, ARecordKeepsOnlyThePanelsThatDifferFromItsDefault) {
     EXPECT_EQ(copy->panels[0].linkID, 2);
     EXPECT_TRUE(PageTag::HasTag(*copy, "Übersicht"));
     EXPECT_EQ(dynamic_cast<MusicPageExtension&>(*copy->extensions.at(1)).volume, .5f);
+
+    Serializator::FromTextData(*copy, "{ID: E, defaultMode: 1}");
+    EXPECT_EQ(copy->panels.size(), 1u) << "A list that is not written stays";
+    EXPECT_EQ(copy->extensions.size(), 2u);
+    Serializator::FromTextData(*copy, "{panels: , extensions: }");
+    EXPECT_TRUE(copy->panels.empty() && copy->extensions.empty());
+    EXPECT_EQ(copy->ID(), "E");
 }
 
 TEST(History, ForgetsTheOldestAndWhatLayAhead) {
