@@ -92,6 +92,12 @@ TEST_F(Pages, TheDataDecidesWhichPanelsShow) {
     EXPECT_EQ(shown, "ACDBDA");
     EXPECT_EQ(Page::Get("b"), nullptr);
     EXPECT_EQ(Page::GetPanel("Sampled")->linkID, 3);
+
+    Restart();
+    AddData("Pages", "{items: {{type: Page, ID: A, storageElementFlags: 2, defaultMode: 1, "
+                     "panels: {{linkID: 2, mode: 0}}}}}");
+    Launch(scene);
+    EXPECT_EQ(Panels(), "PlainSampled") << "The same scene and code, with other data";
 }
 
 TEST_F(Pages, RequestsDuringAnAnimationAreServedInOrderAndBackIsDropped) {
