@@ -78,9 +78,7 @@ LayoutSize ComposedText::Measure(LayoutAxis axis) const {
     if (axis == WidthAxis || !textLabel)
         return {};
     const float wanted = textLabel->PreferredHeight(textLabel->Area().width);
-    if (!height)
-        return {.preferred = wanted};
-    return {.minimum = height->min, .preferred = height->Clamp(wanted)};
+    return {.preferred = height ? height->Clamp(wanted) : wanted};
 }
 
 void ComposedImage::Describe(FieldTable<ComposedImage>& table) {

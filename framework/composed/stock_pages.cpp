@@ -1,5 +1,6 @@
 #include "framework/composed/stock_pages.h"
 
+#include "framework/animation/content_animator.h"
 #include "framework/composed/control_elements.h"
 #include "framework/composed/display_elements.h"
 #include "framework/localization/localization.h"
@@ -77,7 +78,10 @@ void RenamePage::Building() {
     };
     input->onValueChanged = [this, enter](const std::string& typed) {
         name = typed;
-        enter->SetInteractable(!validate || validate(name));
+        const bool isValid = !validate || validate(name);
+        enter->SetInteractable(isValid);
+        if (const auto animator = enter->Object().GetComponent<ContentAnimator>())
+            animator->RewindEnd(isValid ? "Unlock" : "Lock");
     };
 }
 

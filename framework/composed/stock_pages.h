@@ -62,7 +62,8 @@ private:
     std::shared_ptr<const Sprite> sprite;
 };
 
-// Asks for a new name. Its button is locked while `validate`, if there is one, refuses the name.
+// Asks for a new name. Its button is locked while `validate`, if there is one, refuses the name,
+// and each edit poses the button at the end of its clip "Lock" or "Unlock".
 class RenamePage final : public Page {
 public:
     static std::vector<std::string> Keys();

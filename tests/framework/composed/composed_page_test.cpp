@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "engine/text/text_input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
 #include "framework/behaviours/button.h"
@@ -39,7 +40,17 @@ ComposedText:
   ComposedText: {label: ., heightUnit: 2}
   GraphicUIColorRepaint:
   ColorSchemeRepaintTag: {key: Ink, global: false}
-ComposedButton: {Button: , Label: , ComposedButton: {button: .}}
+ComposedButton:
+  Button:
+  Label:
+  ComposedButton: {button: .}
+  ContentAnimator:
+    clips:
+      Lock: {tracks: {Face: {position.x: {0: 1, 0.2: 2}}}}
+      Unlock: {tracks: {Face: {position.x: {0: 3, 0.2: 4}}}}
+  children: {Face: }
+ComposedTitle: {Label: , ComposedTitle: {label: .}}
+ComposedInputField: {TextInput: , ComposedInputField: {field: .}}
 ComposedContainer: {ComposedContainer: {root: Inner}, LayoutElement: {height: 7}, children: {Inner: }}
 ComposedValueSelector:
   Label:
@@ -327,6 +338,7 @@ TEST_F(Composed, APooledElementForgetsItsLastPage) {
         text->SetFlexibleHeight(1);
         text->SetHeight({100, 400});
         EXPECT_EQ(text->Measure(HeightAxis).preferred, 200);
+        EXPECT_EQ(text->Measure(HeightAxis).minimum, 0) << "A range asks only for a height";
 
         const auto button = page.AddElement<ComposedButton>();
         EXPECT_TRUE(button->button->IsInteractable() && !button->onClick);
@@ -368,6 +380,27 @@ TEST_F(Composed, ASelectorWrapsAroundAndMayRebuildItsPage) {
     Click("Popup/Rows/ComposedValueSelector/Left");
     Click("Popup/Rows/ComposedValueSelector/Left");
     EXPECT_THAT(chosen, ElementsAre(2, 0, 0, 2, 1));
+}
+
+TEST_F(Composed, ARenamePageShowsWhetherItTakesTheName) {
+    std::string name = "Jam";
+    Open(std::make_shared<RenamePage>(
+        name, [&](const std::string& typed) { name = typed; },
+        [](const std::string& typed) { return typed.size() != 4; }));
+    EXPECT_EQ(ComponentAt<TextInput>("Popup/Rows/ComposedInputField").Text(), "Jam");
+    const auto type = [](const char* typed) {
+        ComponentAt<TextInput>("Popup/Rows/ComposedInputField").onChanged.Raise(typed);
+        return ObjectAt("Popup/Rows/ComposedButton/Face").LocalPosition().x;
+    };
+    EXPECT_EQ(type("Jamm"), 2) << "At the end of its clip Lock";
+    EXPECT_FALSE(ComponentAt<Button>("Popup/Rows/ComposedButton").IsInteractable());
+    ObjectAt("Popup/Rows/ComposedButton/Face").SetLocalPosition({});
+    EXPECT_EQ(type("Jame"), 2) << "Each edit poses it";
+    EXPECT_EQ(type("Jammy"), 4);
+    Click("Popup/Rows/ComposedButton");
+    Settle();
+    EXPECT_EQ(name, "Jammy");
+    EXPECT_FALSE(host->IsShown());
 }
 
 TEST_F(Composed, AnAreaBuildsOnePageOfItsClass) {
