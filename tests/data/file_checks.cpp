@@ -1,6 +1,8 @@
 #include "base/serialization/parser.h"
 #include "engine/assets/asset_library.h"
+#include "engine/core/console.h"
 #include "engine/core/utf8.h"
+#include "engine/drawing/texture.h"
 #include "framework/nodes/node_system.h"
 #include "tests/data/data_check.h"
 #include "tests/data/stored_files.h"
@@ -10,8 +12,15 @@
 namespace KMatchThree {
 namespace {
 
+using namespace std::string_literals;
+
 void CheckLoading(Faults&) {
-    AssetLibrary::Instance().LoadAll();
+    AssetLibrary& library = AssetLibrary::Instance();
+    library.LoadAll();
+    // Loading reads only the header of a picture.
+    for (const std::string& name : library.Names<Texture>())
+        if (const auto texture = library.Find<Texture>(name))
+            Console::Guard([&] { texture->Decode(); });
     for (const StoredFile& file : StoredFiles())
         file.read(Reader(file.text));
 }
@@ -104,6 +113,10 @@ std::vector<DataCheck> FileChecks() {
          {BrokenBody("SpriteRenderer: {sprite: Banana}", "no Sprite named 'Banana'"),
           BrokenBody("Wobbler: {}", "Wobbler"),
           {"clips/broken.yaml", "Broken: {lenght: 1}", "Unknown key 'lenght'"},
+          // The header of a picture, without its pixels.
+          {"textures/TrailStreak.png",
+           "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0"s,
+           "TrailStreak.png: The picture is damaged"},
           BrokenStorage("Sounds", "{type: Jingle}", "deserialization: Jingle"),
           BrokenStorage("Pages", "{type: Page, defaultMode: Enable}", "Report: ")}},
         {"EveryFileIsKnown",
