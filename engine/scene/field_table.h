@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/scene/member_list.h"
+#include "engine/scene/method_call.h"
 
 namespace Kovalt::inline Engine {
 
@@ -48,6 +49,13 @@ public:
             Codec::Channel(whole, channel) = value;
             set(target, whole);
         }
+    }
+
+    std::vector<MethodCall> Calls(const void* target) const override {
+        if constexpr (requires(const Value& event) { std::vector<MethodCall>(event.calls); })
+            return get(target).calls;
+        else
+            return {};
     }
 
 private:

@@ -8,6 +8,8 @@
 
 namespace Kovalt::inline Engine {
 
+struct MethodCall;
+
 // One authored field of a class, with its type erased. For a scene object or a component, `target`
 // points to its SceneElement; for any other class, to the object itself.
 class AuthoredField {
@@ -24,6 +26,8 @@ public:
     // The letters of the parts that can be set alone, such as "xyz"; empty when there are none.
     virtual std::string_view Channels() const = 0;
     virtual void SetChannel(void* target, int channel, float value) const = 0;
+    // The calls that authors gave a field that holds a UI event, so that tools can check them.
+    virtual std::vector<MethodCall> Calls(const void* target) const = 0;
 
     const std::string name;
     // Another way to author what other fields hold. A clone copies those instead.

@@ -1,8 +1,5 @@
 #include "engine/animation/animation_clip.h"
-#include "engine/text/text_input.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/scene/component_class.h"
 #include "framework/animation/animation_sampler.h"
 #include "framework/animation/content_animator.h"
 #include "framework/animation/content_animator_autoplay.h"
@@ -59,20 +56,14 @@ void CheckClipEvents(Faults& faults) {
                               animator->Object(), faults);
 }
 
-template <class Control, class... Args>
-void CheckCallsOf(UIEvent<Args...> Control::* event, Faults& faults) {
-    for (const Handle<Control>& control : Authored<Control>())
-        for (const MethodCall& call : (*control.*event).calls)
-            CheckCall(call, call.FindTaker(), control->Object(), faults);
-}
-
+// The field tables tell which fields hold UI events, so a new event is checked without being named.
 void CheckUICalls(Faults& faults) {
-    CheckCallsOf(&Button::onClick, faults);
-    CheckCallsOf(&ScrollView::onScrolled, faults);
-    CheckCallsOf(&Slider::onValueChanged, faults);
-    CheckCallsOf(&TextInput::onChanged, faults);
-    CheckCallsOf(&TextInput::onEndEdit, faults);
-    CheckCallsOf(&Toggle::onValueChanged, faults);
+    for (const Handle<Component>& component : Authored<Component>()) {
+        const SceneElement* const element = component.Get();
+        for (const auto& field : MembersOf(*element).fields)
+            for (const MethodCall& call : field->Calls(element))
+                CheckCall(call, call.FindTaker(), component->Object(), faults);
+    }
 }
 
 void CheckAutoplay(Faults& faults) {
