@@ -7,8 +7,8 @@ namespace Kovalt::inline Advertising {
 
 class SampleAdvert;
 
-// Stands in for a supplier of adverts. Whatever the placement, it shows the body "SampleAdvert",
-// one at a time.
+// Stands in for a supplier of adverts. Every placement but the empty one shows the body
+// "SampleAdvert", one at a time.
 class SampleAdService final : public AdService {
 public:
     void Initialize(const std::string& /*applicationKey*/) override { isInitialized = true; }
