@@ -43,8 +43,11 @@ Color ParticlesColorRepaint::GetColor() const {
 }
 
 void ParticlesColorRepaint::SetColor(Color color) {
-    if (Cached(particleSystem))
+    if (Cached(particleSystem)) {
         particleSystem->style.startColor = TransformColor(color);
+        // A palette would vary the one colour that every particle is to be born with.
+        particleSystem->style.palette.clear();
+    }
 }
 
 void TrailColorRepaint::Describe(FieldTable<TrailColorRepaint>& table) {

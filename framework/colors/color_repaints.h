@@ -38,7 +38,7 @@ private:
     mutable Handle<SpriteRenderer> spriteRenderer;
 };
 
-// Repaints the particles that are born from then on.
+// Repaints the particles that are born from then on, all in the one colour.
 class ParticlesColorRepaint final : public RepaintColor {
 public:
     static void Describe(FieldTable<ParticlesColorRepaint>& table);

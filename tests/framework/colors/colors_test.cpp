@@ -69,7 +69,7 @@ Body:
   SpriteColorRepaint: {}
   children:
     Hidden: {active: false, ImageView: {}, GraphicUIColorRepaint: {}}
-    Juice: {ParticleSystem: {}, ParticlesColorRepaint: {}}
+    Juice: {ParticleSystem: {palette: [f00, 0f0]}, ParticlesColorRepaint: {}}
     Trail: {TrailRenderer: {}, TrailColorRepaint: {}}
     Line: {KLine2D: {}, RepaintTargetRepaint: {type: [green, blue]}}
     Bytes: {RepaintTargetRepaint: {}}
@@ -86,6 +86,7 @@ Body:
     EXPECT_EQ(SpriteColor("Body"), Color(.3f, 2, 0, 0));
     EXPECT_EQ(ComponentAt<Graphic>("Body/Hidden").color, paint);
     EXPECT_EQ(ComponentAt<ParticleSystem>("Body/Juice").style.startColor, paint);
+    EXPECT_TRUE(ComponentAt<ParticleSystem>("Body/Juice").style.palette.empty());
     EXPECT_EQ(ComponentAt<TrailRenderer>("Body/Trail").startColor, paint);
     EXPECT_EQ(ComponentAt<TrailRenderer>("Body/Trail").endColor, Color(.3f, 2, 0, 0));
     EXPECT_EQ(ComponentAt<KLine2D>("Body/Line").GetColor(), Color(1, 1, 0));
