@@ -97,9 +97,11 @@ Routine ComposedPage::Serving() {
 
 Routine ComposedPage::Serve(Request request) {
     using enum Request::Kind;
-    // A page that was covered while its closing waited leaves unseen.
+    // A page that was covered while its closing waited leaves unseen. A host that holds no page
+    // stays as whoever else switched it has left it.
     const bool isCovered = request.kind == Close && request.page && request.page != currentPage;
-    if (!isCovered) {
+    const bool isEmpty = request.kind != Show && !currentPage;
+    if (!isCovered && !isEmpty) {
         isLeaving = true;
         RefreshTouches();
         co_yield Animating(false);

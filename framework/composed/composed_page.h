@@ -32,7 +32,8 @@ public:
 
     // A page that is open here already comes to the top. Raises ArgumentNullError for null.
     void Show(std::shared_ptr<Page> page) override;
-    // Closes the current page. Until that is cleared, further calls do nothing.
+    // Closes the current page. Until that is cleared, further calls do nothing. These two leave a
+    // host that holds no page as it is.
     void Close() override;
     // Closes every page.
     void Clear();

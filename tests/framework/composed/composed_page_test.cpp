@@ -139,6 +139,22 @@ TEST_F(Composed, APageOverAnotherReturnsToTheNearestThatIsActual) {
     EXPECT_FALSE(ComposedPage::ByID("Nobody"));
 }
 
+TEST_F(Composed, AHostThatHoldsNoPageIsLeftAsItIsByAClosing) {
+    for (const char* id : {"Popup", "Bare"}) {
+        host = ComposedPage::ByID(id);
+        host->Object().SetActive(true);
+        host->Close();
+        Settle();
+        host->Clear();
+        Settle();
+        EXPECT_TRUE(host->IsShown()) << id;
+        EXPECT_TRUE(CanvasGroup::IsInteractable(host->GetContainer()));
+        Open(Note("note"));
+        CloseTop();
+        EXPECT_FALSE(host->IsShown());
+    }
+}
+
 TEST_F(Composed, AClosingPageActsOnceAndLeavesItsParentOpen) {
     int purchases = 0;
     Open(Note("shop"));
