@@ -54,6 +54,9 @@ void ComposedText::SetText(std::string value) {
 
 void ComposedText::SetHeight(FloatRange range) {
     height = FloatRange(range.min * heightUnit, range.max * heightUnit);
+    // An authored height would outweigh the measure; the pool gives it back.
+    if (const Handle<LayoutElement> layout = Object().GetComponent<LayoutElement>())
+        layout->SetPreferred(HeightAxis, LayoutElement::unset);
     Layout::MarkDirty(Object());
 }
 

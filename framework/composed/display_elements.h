@@ -47,7 +47,8 @@ public:
 
     // A page does not show an empty one. The label keeps what it had.
     void SetText(std::string value);
-    // Keeps its height within the range; a text that is longer shrinks.
+    // Keeps its height within the range, in place of any authored one; a text that is longer
+    // shrinks.
     void SetHeight(FloatRange range);
     void SetFlexibleHeight(float weight);
     void SetAlignment(TextAlignment alignment);

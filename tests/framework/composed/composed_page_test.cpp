@@ -35,6 +35,7 @@ Bare: {active: false, ComposedPage: {host: Bare, registerOnLaunch: true}}
 
 constexpr auto bodies = R"(
 ComposedTextLoud: {from: ComposedText, tag: Loud}
+ComposedTextTall: {from: ComposedText, LayoutElement: {height: 900}}
 ComposedText:
   Label:
   ComposedText: {label: ., heightUnit: 2}
@@ -355,6 +356,13 @@ TEST_F(Composed, APooledElementForgetsItsLastPage) {
         text->SetHeight({100, 400});
         EXPECT_EQ(text->Measure(HeightAxis).preferred, 200);
         EXPECT_EQ(text->Measure(HeightAxis).minimum, 0) << "A range asks only for a height";
+
+        const auto tall = page.AddElementWithSuffix<ComposedText>("Tall");
+        EXPECT_EQ(Layout::Measure(tall->Object(), HeightAxis)->preferred, 900);
+        tall->SetText("used");
+        tall->SetHeight({100, 400});
+        EXPECT_EQ(Layout::Measure(tall->Object(), HeightAxis)->preferred, 200)
+            << "A range takes the place of the authored height";
 
         const auto button = page.AddElement<ComposedButton>();
         EXPECT_TRUE(button->button->IsInteractable() && !button->onClick);
