@@ -1,5 +1,6 @@
 #include "game/game_module.h"
 
+#include "game/board/register_board.h"
 #include "game/meta/launcher.h"
 
 namespace KMatchThree {
@@ -12,6 +13,7 @@ CodeModule& GameModule() {
 }
 
 void RegisterGame() {
+    RegisterBoard();
     Meta::Launcher::Register();
 }
 
