@@ -8,7 +8,7 @@
 #include "game/board/item_color_palette.h"
 
 #include <algorithm>
-#include <ranges>
+#include <numeric>
 
 namespace KMatchThree::inline Core {
 
@@ -79,9 +79,8 @@ void RandomColorSettings::Initialize() {
     count = std::min(count, PaletteLimit());
     // A child of the main generator, so the choice follows no level's seed.
     KRandom random = KRandom::Main().NewRandom();
-    std::vector<int> ids;
-    for (int id = 0; id < PaletteLimit(); ++id)
-        ids.push_back(id);
+    std::vector<int> ids(PaletteLimit());
+    std::iota(ids.begin(), ids.end(), 0);
     const std::vector<int> shuffled = Shuffle(ids, &random).ToList();
     dictionary.clear();
     for (int logical = 0; logical < count; ++logical)

@@ -61,6 +61,7 @@ void SlotLayer::SetSelection(std::vector<std::shared_ptr<SlotInfo>> entries) {
 void SlotLayer::Serialize(Writer& writer) const {
     SlotLayerBase::Serialize(writer);
     std::vector<int2> cells;
+    cells.reserve(slots.size());
     for (const auto& slot : slots)
         cells.push_back(slot->coordinate);
     writer.Write("coordinates", cells);

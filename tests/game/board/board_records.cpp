@@ -29,7 +29,7 @@ std::vector<const Type*> Goal::GetVariblesTypes() const {
     return types;
 }
 
-BoardRecords::BoardRecords() {
+BoardRecords::BoardRecords(const HeadlessOptions& options) : FrameworkTest(options) {
     RegisterGame();
     // Registered out of their order, which the slot descriptions restore.
     AddStandIn<Spout, SlotContent>("Spout").Mark(BaseContentOrderAttribute(5));

@@ -80,7 +80,7 @@ struct Goal : LevelExtension {
 // The game's classes, the stand-ins and their catalogue, with palettes of five and eight colours.
 class BoardRecords : public FrameworkTest {
 protected:
-    BoardRecords();
+    explicit BoardRecords(const HeadlessOptions& options = {});
 
     // Another catalogue, for the next first use.
     void SetCatalogue(const std::string& items);

@@ -26,6 +26,7 @@ class Levels : public BoardRecords {
 protected:
     static std::vector<std::string> Cells(const std::vector<std::shared_ptr<SlotInfo>>& slots) {
         std::vector<std::string> cells;
+        cells.reserve(slots.size());
         for (const auto& slot : slots)
             cells.push_back(slot->coordinate.ToString());
         return cells;
