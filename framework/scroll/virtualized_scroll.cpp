@@ -216,20 +216,19 @@ void VirtualizedScroll::BuildWindow() {
         return FloatRange(position, position + viewSize).Overlaps({start, start + info.size}) &&
                IsActiveAndEnabled();
     };
-    // Those that leave go first, so that their bodies can serve those that come.
+    // In list order. An item whose body someone else has killed is shown anew.
     for (std::size_t index = 0; index < infos.size(); ++index) {
-        if (infos[index].visible && !isInView(infos[index])) {
-            Hide(infos[index]);
-            if (listing != listings)
-                return;
-        }
-    }
-    // An item whose body someone else has killed is shown anew.
-    for (std::size_t index = 0; index < infos.size(); ++index) {
-        if (infos[index].visible && infos[index].body)
+        if (!isInView(infos[index])) {
+            if (infos[index].visible) {
+                Hide(infos[index]);
+                if (listing != listings)
+                    return;
+            }
+        } else if (infos[index].visible && infos[index].body) {
             Align(infos[index]);
-        else if (isInView(infos[index]) && !Show(index))
+        } else if (!Show(index)) {
             return;
+        }
     }
 }
 

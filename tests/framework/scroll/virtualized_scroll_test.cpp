@@ -426,6 +426,23 @@ TEST_F(VirtualizedScrollTest, RemovesAllOldBodiesBeforeItEmitsNewOnes) {
     EXPECT_EQ(List().TotalSize(), 0);
 }
 
+// As the list scrolls back, the row that comes in at the start is shown before the one at the end
+// goes.
+TEST_F(VirtualizedScrollTest, ShowsAndHidesRowsInTheOrderOfTheList) {
+    Open();
+    const auto recorder = std::make_shared<Recorder>();
+    List().SetTemplateProvider(recorder);
+    List().Move(150);
+    recorder->calls.clear();
+
+    List().Move(-100);
+    EXPECT_EQ(recorder->calls, "+-");
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
+    List().Move(100);
+    EXPECT_EQ(recorder->calls, "+--+");
+    EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5));
+}
+
 TEST_F(VirtualizedScrollTest, BearsItemsThatAreFaultyOrReplaceTheList) {
     Open("", 0);
     entries = Numbered(6);
