@@ -6,10 +6,13 @@
 #include "game/board/level.h"
 #include "game/board/level_color_settings.h"
 #include "game/board/level_extension.h"
+#include "game/board/slot.h"
 #include "game/board/slot_content.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
+#include "game/board/slots.h"
 #include "game/game_module.h"
+#include "game/gameplay/level_gameplay.h"
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -47,7 +50,13 @@ void RegisterContents() {
     AddInterface<IDestroyable>("IDestroyable");
     AddInterface<ILayered, IDestroyable>("ILayered");
     AddInterface<IColored>("IColored");
+    AddInterface<INearHitDestroyable, IDestroyable>("INearHitDestroyable");
+    AddInterface<ILineBreaker>("ILineBreaker");
+    AddInterface<IBigSlotContent>("IBigSlotContent");
     AddClass<SlotContent, LevelContent>("SlotContent");
+    AddClass<Slot, LevelContent>("Slot");
+    AddClass<Slots, LevelContent>("Slots");
+    AddClass<LevelGameplay, LevelContent>("LevelGameplay").Abstract();
     AddClass<LevelExtension, LevelContent>("LevelExtension").Abstract();
     AddClass<LevelScriptExtension, LevelContent>("LevelScriptExtension").Abstract();
     AddClass<ItemColorPalette, LevelContent>("ItemColorPalette");
