@@ -53,6 +53,8 @@ void RegisterContents() {
     AddInterface<INearHitDestroyable, IDestroyable>("INearHitDestroyable");
     AddInterface<ILineBreaker>("ILineBreaker");
     AddInterface<IBigSlotContent>("IBigSlotContent");
+    AddInterface<IBlocking>("IBlocking");
+    AddInterface<IPushable>("IPushable");
     AddClass<SlotContent, LevelContent>("SlotContent");
     AddClass<Slot, LevelContent>("Slot");
     AddClass<Slots, LevelContent>("Slots");
