@@ -10,7 +10,9 @@ constexpr auto catalogue = R"(
     {type: Test.Rock, ID: rock, scoreReward: 30}, {type: Test.Gap, ID: gap},
     {type: Test.Gem, ID: gem, scoreReward: 10, destroyingDelay: 0.5},
     {type: Test.Crust, ID: crust, layer: 3, scoreReward: 50, layerScoreReward: 5},
-    {type: Test.Play, ID: play})";
+    {type: Test.Play, ID: play}, {type: KMatchThree.Core.Gravitation, ID: gravity},
+    {type: KMatchThree.Core.Walls, ID: walls, verticalWallBody: Wall, horizontalWallBody: Wall,
+     cornerBody: Corner})";
 
 template <class T, class... Parents>
 void AddStandIn(std::string_view name) {
@@ -27,6 +29,7 @@ BoardFixture::BoardFixture() {
     AddStandIn<Crust, Moss, ILayered>("Crust");
     AddStandIn<Play, LevelGameplay>("Play");
     SetCatalogue(catalogue);
+    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
@@ -63,7 +66,11 @@ std::shared_ptr<Level> BoardFixture::LevelOf(const std::vector<std::string>& row
 }
 
 void BoardFixture::Build(const std::vector<std::string>& rows) {
-    field = Field::Create(LevelOf(rows), space);
+    Build(LevelOf(rows));
+}
+
+void BoardFixture::Build(std::shared_ptr<Level> level) {
+    field = Field::Create(std::move(level), space);
     space->AddItem(field);
     CoroutineCore core;
     std::ignore =

@@ -96,6 +96,7 @@ protected:
 
     // Builds it to its end.
     void Build(const std::vector<std::string>& rows);
+    void Build(std::shared_ptr<Level> level);
     // The level of those rows, unbuilt.
     std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows) const;
     void Step(int count = 1);
