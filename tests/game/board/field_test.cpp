@@ -116,6 +116,35 @@ TEST_F(Boards, TellEveryContentOfItsSwitchesAndLimitInteractionToItsLayer) {
     EXPECT_TRUE(At(1, 0)->IsInteractable());
 }
 
+TEST_F(Boards, FitTheirRectangleIntoAnAreaAndSlideThereOneAtATime) {
+    Build({"..", "..", ".."});
+    Field::FieldTransform fit;
+    // 1.4 by 2.1 units into 7 by 7, at most four times as large.
+    ASSERT_TRUE(field->GetTransform(fit, {1, 1, 7, 7}, {.5f, 4}));
+    EXPECT_FLOAT_EQ(fit.scale, 7 / 2.1f);
+    EXPECT_FLOAT_EQ(fit.position.x, 4.5f - .7f * fit.scale);
+    EXPECT_FLOAT_EQ(fit.position.y, 4.5f - 1.05f * fit.scale);
+    ASSERT_TRUE(field->GetTransform(fit, {1, 1, 7, 7}, {.5f, 2}));
+    EXPECT_FLOAT_EQ(fit.scale, 2);
+
+    const RunningRoutine first =
+        field->coroutine.Run(field->Move({{3, 0}, 2}, .5f, EasingFunctions::Easing::Linear));
+    const RunningRoutine second =
+        field->coroutine.Run(field->Move({{-3, 0}, 1}, .5f, EasingFunctions::Easing::Linear));
+    EXPECT_TRUE(field->IsAnimating());
+    // The board steps in every phase of a frame, while its clock moves once a frame.
+    RunFrames(2, .02f);
+    EXPECT_TRUE(first.IsRunning());
+    const float halfway = field->Root()->LocalPosition().x;
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 3);
+    RunFrames(60, .02f);
+    EXPECT_FALSE(first.IsRunning() || second.IsRunning());
+    EXPECT_FALSE(field->IsAnimating());
+    EXPECT_EQ(field->Root()->LocalPosition(), Vector3(-3, 0, 0));
+    EXPECT_EQ(field->Root()->LocalScale(), Vector3(1, 1, 1));
+}
+
 TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
