@@ -6,7 +6,9 @@
 #include "framework/localization/localized_text.h"
 #include "framework/spaces/space.h"
 #include "game/board/content_info.h"
+#include "game/board/field.h"
 #include "game/board/level_events.h"
+#include "game/gameplay/level_gameplay.h"
 
 namespace KMatchThree::inline Core {
 
@@ -43,11 +45,43 @@ void LevelContent::OnChangeSimulation(std::shared_ptr<PuzzleSimulation> value) {
 void LevelContent::OnAddToSpace(Space& space) {
     // The board's hub is an argument of the board's context, in which the content lives; that of
     // the level run is one of the space's.
-    if (const auto home = Context())
+    if (const auto home = Context()) {
         events = home->GetArgument<LevelEvents>();
+        // None before the gameplay itself has joined.
+        gameplay = home->Get<LevelGameplay>();
+    }
     if (const auto shared = space.GetContext())
         scriptEvents = shared->GetArgument<LevelScriptEvents>();
     SpacePhysicalItem::OnAddToSpace(space);
+}
+
+void LevelContent::Show() {
+    SetEnabled(true);
+}
+
+void LevelContent::Hide() {
+    if (!IsEnabled())
+        return;
+    if (const auto board = GetField())
+        board->coroutine.Run(Hiding());
+}
+
+void LevelContent::HideAndKill() {
+    if (const auto board = GetField())
+        board->coroutine.Run(HidingAndKill());
+    else
+        Kill();
+}
+
+Routine LevelContent::Hiding() {
+    if (!IsAlive())
+        co_return;
+    SetEnabled(false);
+}
+
+Routine LevelContent::HidingAndKill() {
+    co_yield Hiding();
+    Kill();
 }
 
 void LevelContent::OnKill() {

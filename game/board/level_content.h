@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/utilities/routine.h"
 #include "framework/spaces/space_physical_item.h"
 #include "framework/storage/storage.h"
+#include "game/gameplay/puzzle_simulation.h"
 
 #include <concepts>
 #include <memory>
@@ -26,12 +28,13 @@ class LevelContentAnimator;
 class LevelEvents;
 class LevelGameplay;
 class LevelScriptEvents;
-class PuzzleSimulation;
 
 // The base of everything that a board holds or a level configures: slots and what lies in them,
 // the gameplay, palettes, goals and effects. Every kind is a catalogue item, and a board uses only
 // copies of the catalogue's prototypes, each given the design of its use in the level.
-class LevelContent : public SpacePhysicalItem, public ISerializableID {
+class LevelContent : public SpacePhysicalItem,
+                     public ISerializableID,
+                     public IPuzzleSimulationSensitive {
 public:
     // The content catalogue: the plain packaged file "LevelContent", read on first use.
     static Storage<LevelContent>& GetStorage();
@@ -71,11 +74,20 @@ public:
     virtual void SetupVariable(const std::shared_ptr<ISerializable>& /*variable*/) {}
 
     // Stores the switches of the board's simulation.
-    virtual void OnChangeSimulation(std::shared_ptr<PuzzleSimulation> value);
+    void OnChangeSimulation(std::shared_ptr<PuzzleSimulation> value) override;
     const std::shared_ptr<PuzzleSimulation>& Simulation() const { return simulation; }
 
     // True while it is enabled.
     virtual bool Visible() const { return IsEnabled(); }
+    // Enables it.
+    virtual void Show();
+    // Hides an enabled content on the board's core.
+    void Hide();
+    // Hides it on the board's core and then kills it.
+    virtual void HideAndKill();
+    // Disables a live content; a dead one does nothing.
+    virtual Routine Hiding();
+    virtual Routine HidingAndKill();
 
     // The board it is on, or null. The board sets it when it adds the content.
     std::shared_ptr<Field> GetField() const { return field.lock(); }

@@ -1,8 +1,139 @@
 #include "game/board/slot_content.h"
 
+#include "base/serialization/reader.h"
+#include "base/serialization/writer.h"
+#include "base/utilities/type_discovery.h"
+#include "framework/contexts/live_context.h"
+#include "framework/spaces/space.h"
+#include "framework/spaces/space_time.h"
 #include "game/board/design_variables.h"
+#include "game/board/field.h"
+#include "game/board/hit_context.h"
+#include "game/board/level_color_settings.h"
+#include "game/board/level_events.h"
+#include "game/board/slot.h"
+#include "game/board/slot_module.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/gameplay/matching_pool.h"
 
 namespace KMatchThree::inline Core {
+
+int SlotContent::BaseOrderOf(const Type& type) {
+    const auto* const mark = Utils::GetAttribute<BaseContentOrderAttribute>(type);
+    return mark ? mark->order : BaseContentOrder::none;
+}
+
+int SlotContent::BaseOrder() const {
+    return BaseOrderOf(TypeOf(*this));
+}
+
+int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
+    auto* const destroyable = dynamic_cast<IDestroyable*>(this);
+    if (!IsAlive() || !destroyable || IsDestroying() || destroyed)
+        return 0;
+    // Whatever a match pass makes is safe from that pass, but not from the player.
+    const auto turnLoop = Gameplay();
+    const bool byPlayer = hit && hit->reason == HitReason::Player;
+    if (turnLoop && birthDate >= turnLoop->matchDate && !byPlayer)
+        return 0;
+    if (!CanBeHit(hit.get()))
+        return 0;
+    hitContext = std::move(hit);
+
+    if (auto* const layered = dynamic_cast<ILayered*>(this)) {
+        layered->SetLayer(layered->Layer() - 1);
+        if (layered->Layer() > 0) {
+            layered->OnChangeLayer(layered->Layer());
+            return layered->LayerScoreReward();
+        }
+    }
+    if (const auto board = GetField())
+        board->coroutine.Run(DestroyingBase());
+    return destroyable->ScoreReward();
+}
+
+int SlotContent::HitAndScore(std::shared_ptr<HitContext> hit) {
+    // The score is not built yet; the points are returned to the hitter.
+    return Hit(std::move(hit));
+}
+
+Routine SlotContent::DestroyingBase() {
+    auto* const destroyable = dynamic_cast<IDestroyable*>(this);
+    if (!destroyable || IsDestroying() || destroyed)
+        co_return;
+    destroying = true;
+    destroyed = true;
+    // Held for the whole run, also when the routine is stopped, so the turn loop waits for it.
+    const MatchingPool::Lease ticket = MatchingPool::Get(*RequireContext())->Use();
+
+    if (destroyingDelay > 0) {
+        if (!Simulation() || Simulation()->AllowToWait())
+            co_yield Time().Wait(destroyingDelay);
+        else
+            co_yield NextStep;
+    }
+    OnStartDestroying();
+    co_yield NextStep;
+
+    const auto hub = Events();
+    if (hub)
+        hub->onStartDestroying.Raise(*this, hitContext.get());
+    co_yield destroyable->Destroying();
+
+    OnEndDestroying();
+    BreakParent();
+    if (hub) {
+        hub->onSlotContentDestroyed.Raise(*this);
+        hub->onSomeContentDestroyed.Raise();
+    }
+    Kill();
+}
+
+void SlotContent::HideAndKill() {
+    destroyed = true;
+    BreakParent();
+    LevelContent::HideAndKill();
+}
+
+void SlotContent::BreakParent() {
+    if (!slotModule)
+        return;
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    for (const auto& slot : slotModule->Slots())
+        slot->RemoveContent(self);
+}
+
+Vector2 SlotContent::LocalPosition() const {
+    return Position() - (slotModule ? slotModule->Position() : Vector2());
+}
+
+void SlotContent::SetLocalPosition(Vector2 value) {
+    SetPosition((slotModule ? slotModule->Position() : Vector2()) + value);
+}
+
+void SlotContent::Repaint(const ItemColorPalette* /*palette*/, SlotContent& content,
+                          ItemColorInfo colorInfo) {
+    if (!dynamic_cast<IColored*>(&content))
+        return;
+    content.SetColorInfo(colorInfo);
+    // The body's repaint waits for the colour-dependent sprites of the presentation.
+}
+
+void SlotContent::OnSelect() {
+    isSelected = true;
+}
+
+void SlotContent::OnUnselect() {
+    isSelected = false;
+}
+
+void SlotContent::Flashing() {
+    isFlashing = true;
+}
+
+void SlotContent::StopFlashing() {
+    isFlashing = false;
+}
 
 std::vector<const Type*> SlotContent::GetVariblesTypes() const {
     std::vector<const Type*> types = LevelContent::GetVariblesTypes();
@@ -20,6 +151,102 @@ void SlotContent::SetupVariable(const std::shared_ptr<ISerializable>& variable) 
     if (const auto* const layers = dynamic_cast<const LayeredVariable*>(variable.get()))
         if (auto* const layered = dynamic_cast<ILayered*>(this))
             layered->SetLayer(layers->count);
+}
+
+void SlotContent::OnAddToSpace(Space& space) {
+    LevelContent::OnAddToSpace(space);
+    if (dynamic_cast<const IBigSlotContent*>(this))
+        slotModule = &AddModule<MultipleSlotModule>();
+    else
+        slotModule = &AddModule<SingleSlotModule>();
+
+    if (dynamic_cast<const IColored*>(this)) {
+        ItemColorInfo own = ColorInfo();
+        if (own.type == ItemColor::KnownRandom) {
+            const auto home = Context();
+            const auto settings = home ? home->GetArgument<LevelColorSettings>() : nullptr;
+            if (settings)
+                own = ItemColorInfo::ByID(settings->GetRandomColorID(Random()));
+            SetColorInfo(own);
+        }
+    }
+
+    if (dynamic_cast<const INearHitDestroyable*>(this))
+        if (const auto hub = Events())
+            nearHit =
+                hub->onHit.Subscribe(weak_from_this(), [this](HitContext& hit) { OnNearHit(hit); });
+}
+
+void SlotContent::OnRemoveFromSpace(Space& space) {
+    BreakParent();
+    nearHit = {};
+    LevelContent::OnRemoveFromSpace(space);
+}
+
+Handle<SpaceObject> SlotContent::EmitBody() {
+    if (Simulation() && !Simulation()->AllowBodies())
+        return {};
+    return LevelContent::EmitBody();
+}
+
+void SlotContent::OnNearHit(const HitContext& hit) {
+    if (!Visible() || hit.reason != HitReason::Matching || !slotModule)
+        return;
+    const auto own = slotModule->Slots();
+    for (const auto& hitSlot : hit.Slots()) {
+        if (!hitSlot || slotModule->Has(*hitSlot))
+            continue;
+        const auto current = hitSlot->GetCurrentContent();
+        if (!current || current->BaseOrder() != BaseContentOrder::chip)
+            continue;
+        for (const auto& slot : own)
+            if (slot->coordinate.FourSideDistanceTo(hitSlot->coordinate) == 1) {
+                HitAndScore(nullptr);
+                return;
+            }
+    }
+}
+
+void SlotContent::Serialize(Writer& writer) const {
+    LevelContent::Serialize(writer);
+    writer.Write("shortName", shortName);
+    writer.Write("miniIcon", miniIcon);
+    if (const auto* const destroyable = dynamic_cast<const IDestroyable*>(this)) {
+        writer.Write("destroyingEffect", destroyable->DestroyingEffect());
+        writer.Write("scoreReward", destroyable->ScoreReward());
+        writer.Write("destroyingDelay", destroyingDelay);
+    }
+    if (const auto* const layered = dynamic_cast<const ILayered*>(this)) {
+        writer.Write("layer", layered->Layer());
+        writer.Write("layersCount", layered->LayersCount());
+        writer.Write("layerScoreReward", layered->LayerScoreReward());
+        writer.Write("layerDownEffect", layered->LayerDownEffect());
+    }
+    if (!dynamic_cast<const IColored*>(this))
+        writer.Write("color", color);
+    if (dynamic_cast<const ILineBreaker*>(this))
+        writer.Write("breakLines", breakLines);
+}
+
+void SlotContent::Deserialize(const Reader& reader) {
+    LevelContent::Deserialize(reader);
+    reader.Read("shortName", shortName);
+    reader.Read("miniIcon", miniIcon);
+    if (auto* const destroyable = dynamic_cast<IDestroyable*>(this)) {
+        destroyable->SetDestroyingEffect(reader.Read<std::string>("destroyingEffect"));
+        destroyable->SetScoreReward(reader.Read<int>("scoreReward"));
+        reader.Read("destroyingDelay", destroyingDelay);
+    }
+    if (auto* const layered = dynamic_cast<ILayered*>(this)) {
+        layered->SetLayer(reader.Read<int>("layer"));
+        layered->SetLayersCount(reader.Read<int>("layersCount"));
+        layered->SetLayerScoreReward(reader.Read<int>("layerScoreReward"));
+        layered->SetLayerDownEffect(reader.Read<std::string>("layerDownEffect"));
+    }
+    if (!dynamic_cast<const IColored*>(this))
+        reader.Read("color", color);
+    if (dynamic_cast<const ILineBreaker*>(this))
+        reader.Read("breakLines", breakLines);
 }
 
 } // namespace KMatchThree::inline Core

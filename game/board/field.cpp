@@ -1,0 +1,285 @@
+#include "game/board/field.h"
+
+#include "base/serialization/serializator.h"
+#include "base/utilities/delayed_access.h"
+#include "base/utilities/k_random.h"
+#include "engine/core/errors.h"
+#include "engine/scene/scene_object.h"
+#include "framework/pages/page.h"
+#include "framework/spaces/space.h"
+#include "framework/spaces/space_object.h"
+#include "framework/spaces/space_time.h"
+#include "game/board/content_info.h"
+#include "game/board/level.h"
+#include "game/board/level_events.h"
+#include "game/board/slot.h"
+#include "game/board/slot_info.h"
+#include "game/board/slot_layers.h"
+#include "game/board/slots.h"
+#include "game/gameplay/level_gameplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KMatchThree::inline Core {
+namespace {
+
+// Clears the board's slide mark however the slide ends.
+struct SlideMark {
+    explicit SlideMark(bool& mark) : mark(&mark) { mark = true; }
+    SlideMark(const SlideMark&) = delete;
+    SlideMark& operator=(const SlideMark&) = delete;
+    ~SlideMark() { *mark = false; }
+
+    bool* mark;
+};
+
+} // namespace
+
+void Field::FieldTransform::Apply(SceneObject& transform) const {
+    transform.SetLocalPosition({position.x, position.y, 0});
+    transform.SetLocalScale({scale, scale, 1});
+}
+
+std::shared_ptr<Field> Field::Create(std::shared_ptr<Level> level,
+                                     const std::shared_ptr<Space>& space) {
+    if (!level)
+        throw NullReferenceError("level");
+    if (!space)
+        throw NullReferenceError("space");
+    const auto field = std::make_shared<Field>();
+    field->space = space;
+    field->level = std::move(level);
+
+    // A level without a seed gets one for this run, which its copy keeps.
+    if (field->level->randomSeed == 0)
+        field->level->randomSeed = KRandom::Main().Seed();
+    field->SetRandom(KRandom(field->level->randomSeed));
+
+    field->fieldContext = LiveContext::Create("LevelField");
+    field->fieldContext->SetArgument(field);
+    field->fieldContext->SetArgument(field->level);
+    field->fieldContext->SetArgument(space->time);
+    field->fieldContext->SetArgument(space);
+
+    field->events = std::make_shared<LevelEvents>();
+    field->fieldContext->SetArgument(field->events);
+
+    field->SetSimulation(std::make_shared<GeneralPuzzleSimulation>());
+    return field;
+}
+
+Field::~Field() = default;
+
+void Field::SetSimulation(std::shared_ptr<PuzzleSimulation> value) {
+    simulation = std::move(value);
+    for (const auto& item : fieldContext->GetAll<IPuzzleSimulationSensitive>())
+        item->OnChangeSimulation(simulation);
+}
+
+Routine Field::BuildStage() {
+    if (root)
+        root->SetActive(false);
+    // The first check already grants, so the build yields after its first piece of work.
+    DelayedAccess gate(.025f, DelayedAccess::AccessMoment::Delayed);
+
+    gameplay = Clone(LevelContent::GetItem<LevelGameplay>(level->gamePlay));
+    if (!gameplay)
+        throw InvalidOperationError("The level names no gameplay of the catalogue: " +
+                                    level->gamePlay);
+    AddContent(gameplay);
+    slots = gameplay->GetSlots();
+
+    const auto defaultLayer = std::ranges::find_if(
+        level->layers, [](const auto& layer) { return layer && layer->isDefault; });
+    for (const auto& description : std::vector(level->slots)) {
+        // Without a default layer every described slot exists.
+        if (defaultLayer != level->layers.end() && !(*defaultLayer)->Contains(*level, *description))
+            continue;
+        CreateSlot(*description);
+        if (gate.GetAccess())
+            co_yield NextStep;
+    }
+    for (const auto& description : std::vector(level->slots)) {
+        const auto found = slots->all.find(description->coordinate);
+        if (found == slots->all.end())
+            continue;
+        FillSlot(found->second, *description);
+        if (gate.GetAccess())
+            co_yield NextStep;
+    }
+    slots->FirstBake();
+
+    for (const auto& extension : std::vector(level->extensions)) {
+        const auto copy = extension ? Clone(extension->Reference()) : nullptr;
+        if (!copy)
+            continue;
+        copy->ApplyDesign(*extension);
+        AddContent(copy);
+        if (gate.GetAccess())
+            co_yield NextStep;
+    }
+
+    if (root) {
+        root->SetActive(true);
+        if (const auto home = space.lock())
+            home->clickables.SetCoordinateSystem(root);
+    }
+}
+
+bool Field::GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const {
+    result = {};
+    if (!slots)
+        return false;
+    const Rect& edge = slots->edge;
+    result.scale = scales.Clamp(std::min(area.width / edge.width, area.height / edge.height));
+    result.position = area.Center() - edge.Center() * result.scale;
+    return true;
+}
+
+Routine Field::Move(FieldTransform target, float duration, EasingFunctions::Easing easing) {
+    while (animate || Page::IsAnimating())
+        co_yield NextStep;
+    if (!root)
+        co_return;
+    const Vector3 place = root->LocalPosition();
+    const FieldTransform current{{place.x, place.y}, root->LocalScale().x};
+    const Page::ActiveAnimation pagesWait = Page::NewActiveAnimation();
+    const SlideMark mark(animate);
+
+    const auto frame = [&](float t) {
+        const float e = EasingFunctions::Ease(t, easing);
+        const FieldTransform at{current.position +
+                                    (target.position - current.position) * std::clamp(e, 0.f, 1.f),
+                                current.scale + (target.scale - current.scale) * e};
+        at.Apply(*root);
+    };
+    frame(0);
+    for (float t = 0;;) {
+        co_yield NextStep;
+        if (!root)
+            co_return;
+        t += Time().Delta() / duration;
+        if (t >= 1) {
+            target.Apply(*root);
+            co_return;
+        }
+        frame(t);
+    }
+}
+
+void Field::UpdateFrame(Updater& /*updater*/) {
+    coroutine.Update(CoroutineCore::Loop::Update);
+}
+
+void Field::ForceUpdate() {
+    Time().Update();
+    coroutine.Update(CoroutineCore::Loop::Update);
+}
+
+std::shared_ptr<Slot> Field::CreateSlot(const SlotInfo& slotInfo) {
+    if (!slots)
+        throw InvalidOperationError("The board has no slot set before its gameplay is added");
+    if (slots->all.contains(slotInfo.coordinate))
+        throw InvalidOperationError("A slot stands at " + slotInfo.coordinate.ToString() +
+                                    " already");
+    const auto slot = GameEntity::New<Slot>();
+    slot->coordinate = slotInfo.coordinate;
+    slot->SetPosition(Vector2(slotInfo.coordinate.X() + .5f, slotInfo.coordinate.Y() + .5f) *
+                      Slot::Offset);
+    slots->all[slot->coordinate] = slot;
+    AddContent(slot);
+    return slot;
+}
+
+void Field::FillSlot(const std::shared_ptr<Slot>& slot, const SlotInfo& slotInfo) {
+    for (const auto& info : slotInfo.Content()) {
+        if (!info || !dynamic_cast<const SlotContent*>(info->Reference().get()))
+            continue;
+        const auto copy = Clone(std::static_pointer_cast<const SlotContent>(info->Reference()));
+        copy->ApplyDesign(*info);
+        copy->SetPosition(slot->Position());
+        AddContent(copy);
+        slot->AddContent(copy);
+    }
+}
+
+std::shared_ptr<Slot> Field::CreateAndFillSlot(const SlotInfo& slotInfo) {
+    auto slot = CreateSlot(slotInfo);
+    FillSlot(slot, slotInfo);
+    return slot;
+}
+
+void Field::AddContent(const std::shared_ptr<LevelContent>& content) {
+    const auto home = space.lock();
+    if (!content || !home || !fieldContext->Add(content, true))
+        return;
+    content->SetSpace(home);
+    content->SetField(std::static_pointer_cast<Field>(shared_from_this()));
+    // One child stream per content, in the order they come, fixes every content's draws.
+    content->SetRandom(Random().NewRandom());
+    content->OnChangeSimulation(simulation);
+    content->OnAddToSpace(*home);
+    home->onAddItem.Raise(content);
+    content->SetEnabled(true);
+    if (const auto body = content->Body().ToHandle(); body && root) {
+        SceneObject& object = body->Object();
+        object.SetParent(root.Get());
+        object.SetLocalPosition({});
+        object.SetLocalRotation({1, 0, 0, 0});
+        object.SetLocalScale({1, 1, 1});
+    }
+}
+
+void Field::RemoveContent(LevelContent& content) {
+    const auto home = space.lock();
+    if (!home || content.GetSpace() != home)
+        return;
+    const auto held = content.shared_from_this();
+    content.SetEnabled(false);
+    content.OnRemoveFromSpace(*home);
+    fieldContext->Remove(content);
+    content.SetField(nullptr);
+    content.SetSpace(nullptr);
+}
+
+void Field::Explode(Vector2 center, ExplosionParameters parameters) {
+    if (!simulation || !simulation->AllowEffects() || !slots || parameters.radius <= 0)
+        return;
+    const float reach = parameters.radius * Slot::Offset;
+    for (const auto& [coordinate, slot] : Slots::Map(slots->all)) {
+        const auto current = slot->GetCurrentContent();
+        auto* const chip = dynamic_cast<IPushable*>(current.get());
+        if (!chip || current->BaseOrder() != BaseContentOrder::chip)
+            continue;
+        const Vector2 away = current->Position() - center;
+        const float distance = std::sqrt(away.x * away.x + away.y * away.y);
+        if (distance > reach)
+            continue;
+        const float k = (reach - distance) / reach;
+        chip->AddImpuls(away * parameters.force * (k * k));
+    }
+}
+
+bool Field::IsInteractable(const Slot& slot) const {
+    return !interactionLayer || interactionLayer->Contains(*level, slot.coordinate);
+}
+
+void Field::OnAddToSpace(Space& home) {
+    GameEntity::OnAddToSpace(home);
+    SceneObject& object = SceneObject::Create("Field", home.Root().Get());
+    object.SetLocalPosition({});
+    object.SetLocalRotation({1, 0, 0, 0});
+    object.SetLocalScale({0, 0, 0});
+    root = &object;
+}
+
+void Field::OnRemoveFromSpace(Space& home) {
+    GameEntity::OnRemoveFromSpace(home);
+    fieldContext->Destroy();
+    if (root)
+        root->Destroy();
+    root = {};
+}
+
+} // namespace KMatchThree::inline Core

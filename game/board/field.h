@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/utilities/easing.h"
+#include "base/utilities/ranges.h"
+#include "engine/math/rect.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scene_object.h"
+#include "framework/contexts/live_context.h"
+#include "framework/jobs/self_update.h"
+#include "framework/routines/coroutine_core.h"
+#include "framework/spaces/game_entity.h"
+#include "game/gameplay/puzzle_simulation.h"
+
+#include <memory>
+
+namespace KMatchThree::inline Core {
+
+using namespace Kovalt;
+
+class Level;
+class LevelContent;
+class LevelEvents;
+class LevelGameplay;
+class Slot;
+class SlotInfo;
+class SlotLayerBase;
+class Slots;
+
+// How far an explosion reaches, in cells, and how hard it pushes.
+struct ExplosionParameters {
+    float radius = 0;
+    float force = 0;
+};
+
+// The running board of one level. It owns the context in which every board content lives, its
+// own routine core, on which all board logic runs, the board's generator, the event hub and the
+// simulation switches, and it places its scene root in the screen area given to the board.
+class Field final : public GameEntity, public ISelfUpdate, public ILiveContextHolder {
+public:
+    // Where the root must stand, and how large it must be.
+    struct FieldTransform {
+        Vector2 position;
+        float scale = 0;
+
+        void Apply(SceneObject& transform) const;
+    };
+
+    // Seeds the board's generator from the level, drawing a seed for the level when it has none,
+    // and makes the context with its arguments, the event hub and the switches.
+    static std::shared_ptr<Field> Create(std::shared_ptr<Level> level,
+                                         const std::shared_ptr<Space>& space);
+    Field() = default;
+    ~Field() override;
+
+    std::shared_ptr<LiveContext> GetContext() const override { return fieldContext; }
+
+    // Stores the switches and tells every content of the board that minds them.
+    void SetSimulation(std::shared_ptr<PuzzleSimulation> value);
+    const std::shared_ptr<PuzzleSimulation>& Simulation() const { return simulation; }
+
+    const Level& GetLevel() const { return *level; }
+    Level& GetLevel() { return *level; }
+    const std::shared_ptr<LevelEvents>& Events() const { return events; }
+    std::shared_ptr<LevelGameplay> Gameplay() const { return gameplay; }
+    std::shared_ptr<Slots> GetSlots() const { return slots; }
+    const Handle<SceneObject>& Root() const { return root; }
+
+    // Builds the board over several steps: it yields after the first slot, and from then on
+    // whenever 0.025 s of wall-clock time have passed.
+    Routine BuildStage();
+
+    // The fitting transform of the board's rectangle in the area; false without slots.
+    bool GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const;
+    // Slides the root to the target. Slides run one at a time.
+    Routine Move(FieldTransform target, float duration, EasingFunctions::Easing easing);
+    bool IsAnimating() const { return animate; }
+
+    void UpdateFrame(Updater& updater) override;
+    // Steps the space's clock once, then the board's core.
+    void ForceUpdate();
+
+    std::shared_ptr<Slot> CreateSlot(const SlotInfo& slotInfo);
+    // Adds and puts the described contents into the slot; it kills nothing that lies there.
+    void FillSlot(const std::shared_ptr<Slot>& slot, const SlotInfo& slotInfo);
+    std::shared_ptr<Slot> CreateAndFillSlot(const SlotInfo& slotInfo);
+
+    // A content that is here already is left as it is.
+    void AddContent(const std::shared_ptr<LevelContent>& content);
+    void RemoveContent(LevelContent& content);
+
+    // Pushes chips away from the point, in board units.
+    void Explode(Vector2 center, ExplosionParameters parameters);
+    // True everywhere while no interaction layer is set.
+    bool IsInteractable(const Slot& slot) const;
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+    CoroutineCore coroutine;
+    // Set when the level is won; script steps that would still act on the board then do nothing.
+    bool complete = false;
+    std::shared_ptr<SlotLayerBase> interactionLayer;
+
+private:
+    std::shared_ptr<LiveContext> fieldContext;
+    std::weak_ptr<Space> space;
+    std::shared_ptr<Level> level;
+    std::shared_ptr<LevelEvents> events;
+    std::shared_ptr<LevelGameplay> gameplay;
+    std::shared_ptr<Slots> slots;
+    Handle<SceneObject> root;
+    bool animate = false;
+    std::shared_ptr<PuzzleSimulation> simulation;
+};
+
+} // namespace KMatchThree::inline Core

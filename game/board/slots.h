@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/utilities/int2.h"
+#include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
+#include "engine/math/rect.h"
+#include "game/board/level_content.h"
+
+#include <memory>
+#include <vector>
+
+namespace KMatchThree::inline Core {
+
+class Slot;
+
+// All slots of one board by coordinate, with those that a level script has hidden kept apart. It
+// links every active slot to its neighbours and computes where chips fall ("baking"), computes the
+// board's rectangle, and keeps the slots that the player has selected.
+class Slots final : public LevelContent {
+public:
+    using Map = OrderedMap<int2, std::shared_ptr<Slot>>;
+
+    const Type& GetContentBaseType() const override;
+
+    // Neighbours, then onBaked, then falling targets, then the rectangle.
+    void Bake();
+    void FirstBake();
+    // Covers whole cells of the active slots; 5 by 5 cells from the origin without any.
+    void CalculateRect();
+
+    // Marks the slot and its current content as selected, once.
+    void Select(const std::shared_ptr<Slot>& slot);
+    void Unselect(const std::shared_ptr<Slot>& slot);
+    // Nothing for an index outside the selection.
+    void Unselect(int index);
+    void ClearSelection();
+
+    Routine HidingAndKill() override;
+
+    Map all;
+    Map hidden;
+    // The board's rectangle in board units.
+    Rect edge;
+    // After the neighbour links are made and before the falling targets are computed.
+    Event<> onBaked;
+    std::vector<std::shared_ptr<Slot>> selection;
+};
+
+} // namespace KMatchThree::inline Core
