@@ -2,6 +2,7 @@
 
 #include "game/board/register_board.h"
 #include "game/meta/launcher.h"
+#include "game/presentation/register_board_drawing.h"
 
 namespace KMatchThree {
 
@@ -14,6 +15,7 @@ CodeModule& GameModule() {
 
 void RegisterGame() {
     RegisterBoard();
+    RegisterBoardDrawing();
     Meta::Launcher::Register();
 }
 
