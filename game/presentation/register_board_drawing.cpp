@@ -3,12 +3,16 @@
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
 #include "game/presentation/slot_renderer.h"
+#include "game/presentation/slots_body.h"
+#include "game/presentation/sprite_helper.h"
 
 namespace KMatchThree::inline Core {
 
 void RegisterBoardDrawing() {
     CodeModule& module = GameModule();
     AddComponentClass<SlotRenderer, Shape2DBehaviour>(module, "KMatchThree.Core.SlotRenderer");
+    AddComponentClass<SlotsBody, SpaceObject>(module, "KMatchThree.Core.SlotsBody");
+    AddComponentClass<SpriteHelper, Component>(module, "KMatchThree.Core.SpriteHelper");
 }
 
 } // namespace KMatchThree::inline Core
