@@ -2,9 +2,11 @@
 
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/presentation/field_rect_controller.h"
 #include "game/presentation/slot_renderer.h"
 #include "game/presentation/slots_body.h"
 #include "game/presentation/sprite_helper.h"
+#include "game/presentation/ui_area_rect.h"
 
 namespace KMatchThree::inline Core {
 
@@ -13,6 +15,8 @@ void RegisterBoardDrawing() {
     AddComponentClass<SlotRenderer, Shape2DBehaviour>(module, "KMatchThree.Core.SlotRenderer");
     AddComponentClass<SlotsBody, SpaceObject>(module, "KMatchThree.Core.SlotsBody");
     AddComponentClass<SpriteHelper, Component>(module, "KMatchThree.Core.SpriteHelper");
+    AddComponentClass<UIAreaRect, UIBehaviour>(module, "KMatchThree.Core.UIAreaRect");
+    module.AddClass<FieldRectController, GameEntity>("KMatchThree.Core.FieldRectController");
 }
 
 } // namespace KMatchThree::inline Core
