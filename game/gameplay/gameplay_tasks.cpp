@@ -1,0 +1,236 @@
+#include "game/gameplay/gameplay_tasks.h"
+
+#include "framework/pages/page.h"
+#include "game/board/field.h"
+#include "game/board/level_events.h"
+#include "game/board/slots.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/gameplay/matching_pool.h"
+#include "game/gameplay/reactions.h"
+
+#include <any>
+
+namespace KMatchThree::inline Core {
+
+void GravityTask::OnCreate() {
+    LevelGameplayInternalTask::OnCreate();
+    if (const auto owner = Gameplay())
+        slots = owner->GetSlots();
+}
+
+Routine GravityTask::Logic() {
+    // Nothing on the board falls or is generated yet, so the board is still from the first step.
+    if (slots)
+        slots->Bake();
+    if (const auto owner = Gameplay())
+        owner->NextTask<MatchingTask>();
+    co_return;
+}
+
+namespace {
+
+// Closes the pool on every way out of the matching task.
+struct PoolCloser {
+    ~PoolCloser() {
+        if (pool && pool->IsOpen())
+            pool->Dispose();
+    }
+    std::shared_ptr<MatchingPool> pool;
+};
+
+} // namespace
+
+Routine MatchingTask::Logic() {
+    const auto owner = Gameplay();
+    const auto board = GetField();
+    if (!owner || !board)
+        co_return;
+    const PoolCloser closer{MatchingPool::Get(*Context())};
+    closer.pool->Open();
+    co_yield owner->Matching();
+    co_yield closer.pool->Wait();
+    if (closer.pool->IsDirty()) {
+        Reactions::Get(*board)->Fill(Reaction::Type::Match);
+        owner->NextTask<GravityTask>();
+    } else {
+        owner->NextTask<ReactionTask>();
+    }
+}
+
+Routine ReactionTask::Logic() {
+    const auto owner = Gameplay();
+    const auto board = GetField();
+    if (!owner || !board)
+        co_return;
+    const auto reactions = Reactions::Get(*board);
+    for (;;) {
+        if (reactions->reactors.empty()) {
+            owner->NewTask<WaitTask>();
+            co_return;
+        }
+        auto result = Reactor::Result::CompleteToContinue;
+        const Routine logic = reactions->reactors.front().Logic();
+        while (logic.Step()) {
+            const Yielded yielded = logic.Current();
+            if (const auto* given = std::any_cast<Reactor::Result>(&yielded.value))
+                result = *given;
+            co_yield yielded;
+        }
+        switch (result) {
+        case Reactor::Result::CompleteToContinue:
+            reactions->reactors.erase(reactions->reactors.begin());
+            continue;
+        case Reactor::Result::CompleteToGravity:
+            reactions->reactors.erase(reactions->reactors.begin());
+            owner->NextTask<GravityTask>();
+            co_return;
+        case Reactor::Result::GravityToRepeate:
+            reactions->reactors.front().Reset();
+            owner->NextTask<GravityTask>();
+            co_return;
+        }
+    }
+}
+
+void WaitTask::OnCreate() {
+    LevelGameplayInternalTask::OnCreate();
+    if (events)
+        onStartTask =
+            events->onStartTask.Subscribe([owner = weak_from_this()](LevelGameplayTask& task) {
+                if (const auto self = std::static_pointer_cast<WaitTask>(owner.lock()))
+                    self->OnStartTask(task);
+            });
+}
+
+void WaitTask::OnStartTask(LevelGameplayTask& task) {
+    if (!hintTriggered || &task == this)
+        return;
+    hintTriggered = false;
+    if (const auto owner = Gameplay())
+        owner->HideHint();
+}
+
+Routine WaitTask::Logic() {
+    const auto owner = Gameplay();
+    const auto board = GetField();
+    if (!owner || !board)
+        co_return;
+    co_yield Page::WaitAnimation();
+
+    if (owner->IsLevelComplete()) {
+        co_yield AfterWin();
+        co_return;
+    }
+    if (owner->AreGoalsComplete()) {
+        if (events)
+            events->onAllGoalsAreReached.Raise();
+        owner->NextTask<LevelCompleteTask>();
+        co_return;
+    }
+    if (owner->IsGoalFailed() || !owner->AllowToMove()) {
+        owner->SetFailReason(LevelGameplay::FailReason::Context);
+        owner->NextTask<LevelFailedTask>();
+        co_return;
+    }
+    co_yield owner->DoExternalTasks();
+
+    if (owner->GetNextTask())
+        co_return;
+    if (owner->IsThereAnyPotentialTurns()) {
+        co_yield WaitForMove();
+        co_return;
+    }
+    if (owner->Shuffle(false)) {
+        owner->NextTask<GravityTask>();
+        co_return;
+    }
+    owner->SetFailReason(LevelGameplay::FailReason::Shuffle);
+    if (events)
+        events->onShuffleIsNotPossible.Raise();
+    owner->NextTask<LevelFailedTask>();
+}
+
+Routine WaitTask::WaitForMove() {
+    const auto owner = Gameplay();
+    const auto board = GetField();
+    waitMove = true;
+    if (events)
+        events->onStartWaitingNextMove.Raise();
+    Reactions::Get(*board)->Fill(Reaction::Type::Move);
+    if (owner->hintDelay > 0)
+        board->coroutine.Run(ShowHintBase());
+    if (events)
+        onMoveSuccess = events->onMoveSuccess.Subscribe([this] { waitMove = false; });
+    owner->SetState(LevelGameplay::State::WaitTurn, true);
+
+    while (waitMove && !owner->GetNextTask()) {
+        if (owner->HasExternalTasks()) {
+            owner->SetState(LevelGameplay::State::WaitTurn, false);
+            co_yield owner->DoExternalTasks();
+            owner->SetState(LevelGameplay::State::WaitTurn, true);
+        } else {
+            co_yield NextStep;
+        }
+    }
+    owner->SetState(LevelGameplay::State::WaitTurn, false);
+    onMoveSuccess.Cancel();
+    // However the wait ended, it is over: a hint that is still due must not show in mid-cascade.
+    waitMove = false;
+    if (!owner->GetNextTask())
+        owner->NewTask<MatchingTask>();
+}
+
+Routine WaitTask::AfterWin() {
+    const auto owner = Gameplay();
+    for (;;) {
+        if (owner->GetNextTask())
+            co_return;
+        if (Routine external = owner->DoExternalTasks())
+            co_yield external;
+        else
+            co_yield NextStep;
+    }
+}
+
+Routine WaitTask::ShowHintBase() {
+    const auto owner = Gameplay();
+    if (!owner || owner->hintDelay <= 0)
+        co_return;
+    const float due = owner->Time().AbsoluteTime() + owner->hintDelay;
+    while (owner->Time().AbsoluteTime() < due) {
+        if (!waitMove)
+            co_return;
+        co_yield NextStep;
+    }
+    if (!waitMove)
+        co_return;
+    if (owner->hintLockers.empty()) {
+        hintTriggered = true;
+        owner->ShowHint();
+    }
+}
+
+Routine LevelCompleteTask::Logic() {
+    const auto owner = Gameplay();
+    if (!owner || owner->IsLevelComplete())
+        co_return;
+    owner->SetState(LevelGameplay::State::LevelComplete, true);
+    if (events) {
+        events->onLevelComplete.Raise();
+        events->onLevelEnd.Raise();
+    }
+    owner->NextTask<WaitTask>();
+}
+
+Routine LevelFailedTask::Logic() {
+    const auto owner = Gameplay();
+    if (!owner || owner->IsLevelComplete() || owner->IsLevelFailed())
+        co_return;
+    owner->SetState(LevelGameplay::State::LevelFailed, true);
+    if (events) {
+        events->onLevelFailed.Raise();
+        events->onLevelEnd.Raise();
+    }
+}
+
+} // namespace KMatchThree::inline Core
