@@ -1,5 +1,6 @@
 #include "game/gameplay/gameplay_task.h"
 
+#include "engine/core/errors.h"
 #include "game/board/level_events.h"
 #include "game/gameplay/external_task.h"
 #include "game/gameplay/level_gameplay.h"
@@ -9,6 +10,13 @@ namespace KMatchThree::inline Core {
 void LevelGameplayTask::OnCreate() {
     if (const auto home = Context())
         events = home->GetArgument<LevelEvents>();
+}
+
+std::shared_ptr<Field> LevelGameplayTask::RequireField() const {
+    auto board = field.lock();
+    if (!board)
+        throw NullReferenceError("field");
+    return board;
 }
 
 std::shared_ptr<LiveContext> LevelGameplayTask::Context() const {

@@ -31,6 +31,9 @@ public:
 
     std::shared_ptr<LiveContext> Context() const;
     std::shared_ptr<Field> GetField() const { return field.lock(); }
+    // The board, which must still exist. Routines take it anew after each step rather than keep
+    // it: the board's own core holds their frames.
+    std::shared_ptr<Field> RequireField() const;
     std::shared_ptr<LevelGameplay> Gameplay() const { return gameplay.lock(); }
 
     std::weak_ptr<Field> field;

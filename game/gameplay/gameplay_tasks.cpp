@@ -42,15 +42,14 @@ struct PoolCloser {
 
 Routine MatchingTask::Logic() {
     const auto owner = Gameplay();
-    const auto board = GetField();
-    if (!owner || !board)
+    if (!owner || !GetField())
         co_return;
     const PoolCloser closer{MatchingPool::Get(*Context())};
     closer.pool->Open();
     co_yield owner->Matching();
     co_yield closer.pool->Wait();
     if (closer.pool->IsDirty()) {
-        Reactions::Get(*board)->Fill(Reaction::Type::Match);
+        Reactions::Get(*RequireField())->Fill(Reaction::Type::Match);
         owner->NextTask<GravityTask>();
     } else {
         owner->NextTask<ReactionTask>();
@@ -59,10 +58,9 @@ Routine MatchingTask::Logic() {
 
 Routine ReactionTask::Logic() {
     const auto owner = Gameplay();
-    const auto board = GetField();
-    if (!owner || !board)
+    if (!owner || !GetField())
         co_return;
-    const auto reactions = Reactions::Get(*board);
+    const auto reactions = Reactions::Get(*RequireField());
     for (;;) {
         if (reactions->reactors.empty()) {
             owner->NewTask<WaitTask>();
@@ -112,8 +110,7 @@ void WaitTask::OnStartTask(LevelGameplayTask& task) {
 
 Routine WaitTask::Logic() {
     const auto owner = Gameplay();
-    const auto board = GetField();
-    if (!owner || !board)
+    if (!owner || !GetField())
         co_return;
     co_yield Page::WaitAnimation();
 
@@ -152,13 +149,12 @@ Routine WaitTask::Logic() {
 
 Routine WaitTask::WaitForMove() {
     const auto owner = Gameplay();
-    const auto board = GetField();
     waitMove = true;
     if (events)
         events->onStartWaitingNextMove.Raise();
-    Reactions::Get(*board)->Fill(Reaction::Type::Move);
+    Reactions::Get(*RequireField())->Fill(Reaction::Type::Move);
     if (owner->hintDelay > 0)
-        board->coroutine.Run(ShowHintBase());
+        RequireField()->coroutine.Run(ShowHintBase());
     if (events)
         onMoveSuccess = events->onMoveSuccess.Subscribe([this] { waitMove = false; });
     owner->SetState(LevelGameplay::State::WaitTurn, true);

@@ -144,8 +144,9 @@ public:
     // Binds the touch control of the level's camera operator, when there is one or once it comes.
     void SetupControl();
     void ClearControl();
-    virtual void SetupControl(TouchControl& touchControl) = 0;
-    virtual void ClearControl(TouchControl& touchControl) = 0;
+    // The mode's touch handlers.
+    virtual void SetupControl(TouchControl& /*touchControl*/) {}
+    virtual void ClearControl(TouchControl& /*touchControl*/) {}
 
     // The steps of joining and leaving the board that belong to the turn loop: the score, the
     // debug routine and the touch control.
