@@ -1,4 +1,8 @@
+#include "framework/debug/debug_panel.h"
+#include "game/gameplay/score.h"
 #include "turn_loop_fixture.h"
+
+#include <map>
 
 namespace KMatchThree::GameplayTesting {
 namespace {
@@ -13,6 +17,10 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
     subscriptions.push_back(field->Events()->onLevelStart.Subscribe([&] { ++starts; }));
     mode->Start();
     mode->Start();
+    Routine matching = mode->WaitForTask<MatchingTask>();
+    EXPECT_TRUE(matching.Step());
+    Step();
+    EXPECT_FALSE(matching.Step()) << "the matching task follows the first gravity";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(mode->IsPlaying());
@@ -20,7 +28,8 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
     // The wait lasts until a move is counted.
     Step(5);
     EXPECT_EQ(tasks.size(), 4);
-    EXPECT_EQ(mode->GetCurrentTask()->ToString(), "WaitTask");
+    const auto wait = mode->GetCurrentTask();
+    EXPECT_EQ(wait->ToString(), "WaitTask");
 
     // The move destroys the first bead; the second pass destroys nothing.
     mode->matches.push_back({0});
@@ -33,6 +42,7 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
                                    "WaitTask"));
     EXPECT_EQ(mode->ColourAt(0), -1);
     EXPECT_EQ(mode->ColourAt(1), 1);
+    EXPECT_EQ(mode->GetCurrentTask(), wait) << "task objects are used again";
     EXPECT_FALSE(MatchingPool::Get(*field->GetContext())->IsOpen());
 }
 
@@ -309,6 +319,31 @@ TEST_F(TurnLoop, DecidesTheLevelWhenTheTurnHasSettled) {
         limit->Kill();
         field->Kill();
     }
+}
+
+TEST_F(TurnLoop, ShowsTheQueueAndTheScoreOnTheDebugPanelWhileOneIsOpen) {
+    const int view = 0;
+    DebugPanel::AddListener(&view);
+    const auto score = std::make_shared<Score>(LevelStars{100, 200, 300});
+    score->SetValue(150);
+    space->AddItem(score);
+    Build({0, 1, 2});
+    EXPECT_EQ(mode->GetScore(), score);
+    mode->Start();
+    ASSERT_TRUE(Settle());
+    std::ignore = mode->NewExternalTask();
+    mode->NewTask<GravityTask>();
+    mode->NewTask<MatchingTask>();
+    Step();
+    std::map<std::string, std::string> shown;
+    for (const auto& entry : DebugPanel::GetEntries("Gameplay"))
+        shown[entry->name] = entry->message ? entry->message->Text() : "";
+    EXPECT_EQ(shown["Current Task"], "WaitTask");
+    EXPECT_EQ(shown["Internal Tasks"], "GravityTask\nMatchingTask");
+    EXPECT_EQ(shown["External Tasks"], "1");
+    EXPECT_EQ(shown["Score"], "150 (true, false, false)");
+    DebugPanel::RemoveListener(&view);
+    DebugPanel::Clear();
 }
 
 } // namespace
