@@ -35,12 +35,12 @@ Routine Echo::React() {
         co_yield result;
 }
 
-TurnLoop::TurnLoop() {
+TurnLoop::TurnLoop(std::string scene) {
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
     GameModule().AddClass<Bead, Berry, IShuffled>("Test.Bead");
     GameModule().AddClass<Mode, LevelGameplay>("Test.Mode");
     SetCatalogue("{type: Test.Bead, ID: bead}, {type: Test.Mode, ID: mode, hintDelay: 0}");
-    Launch();
+    Launch(std::move(scene));
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
 }

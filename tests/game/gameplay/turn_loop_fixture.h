@@ -84,7 +84,8 @@ struct MoveLimit : LevelLimitation, IFailReason {
 
 class TurnLoop : public BoardRecords {
 protected:
-    TurnLoop();
+    // With the scene given to the launch.
+    explicit TurnLoop(std::string scene = {});
     ~TurnLoop() override;
 
     // A row of beads with the colours given, from x = 0.

@@ -1,4 +1,6 @@
+#include "engine/text/text_model.h"
 #include "framework/debug/debug_panel.h"
+#include "framework/labels/label_format.h"
 #include "game/gameplay/score.h"
 #include "turn_loop_fixture.h"
 
@@ -319,6 +321,34 @@ TEST_F(TurnLoop, DecidesTheLevelWhenTheTurnHasSettled) {
         limit->Kill();
         field->Kill();
     }
+}
+
+// A level-failed page with the label of the reason.
+class FailedLevel : public TurnLoop {
+protected:
+    FailedLevel()
+        : TurnLoop(R"(Reason: {WorldLabel: {}, LabelFormat: {id: LevelFailed.Reason,
+                      registerOnLaunch: true, format: "why: {value}"}})") {}
+};
+
+// A goal that can tell why it failed.
+struct Deadline : Aim, IFailReason {
+    std::string GetFailReason() const override { return "too late"; }
+};
+
+TEST_F(FailedLevel, ShowsTheFirstReasonThatAnItemOfTheBoardGives) {
+    Build({0, 1, 2});
+    const auto silent = std::make_shared<Aim>();
+    field->AddContent(silent);
+    const auto deadline = std::make_shared<Deadline>();
+    field->AddContent(deadline);
+    mode->Start();
+    ASSERT_TRUE(Settle());
+    deadline->failed = true;
+    mode->OnNextTurn();
+    ASSERT_TRUE(StepUntil([&] { return mode->IsLevelFailed(); }));
+    RunFrames();
+    EXPECT_EQ(ComponentAt<ILabel>("Reason").Text(), "why: too late");
 }
 
 TEST_F(TurnLoop, ShowsTheQueueAndTheScoreOnTheDebugPanelWhileOneIsOpen) {
