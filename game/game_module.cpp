@@ -1,6 +1,7 @@
 #include "game/game_module.h"
 
 #include "game/board/register_board.h"
+#include "game/content/register_content.h"
 #include "game/meta/launcher.h"
 
 namespace KMatchThree {
@@ -14,6 +15,7 @@ CodeModule& GameModule() {
 
 void RegisterGame() {
     RegisterBoard();
+    RegisterContent();
     Meta::Launcher::Register();
 }
 
