@@ -1,6 +1,7 @@
 #include "game/game_module.h"
 
 #include "game/board/register_board.h"
+#include "game/content/register_content.h"
 #include "game/gameplay/register_gameplay.h"
 #include "game/meta/launcher.h"
 
@@ -16,6 +17,7 @@ CodeModule& GameModule() {
 void RegisterGame() {
     RegisterBoard();
     RegisterGameplay();
+    RegisterContent();
     Meta::Launcher::Register();
 }
 

@@ -3,11 +3,15 @@
 #include "framework/pages/page.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
+#include "game/board/slot.h"
 #include "game/board/slots.h"
+#include "game/content/chip.h"
+#include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
 
+#include <algorithm>
 #include <any>
 
 namespace KMatchThree::inline Core {
@@ -16,15 +20,59 @@ void GravityTask::OnCreate() {
     LevelGameplayInternalTask::OnCreate();
     if (const auto owner = Gameplay())
         slots = owner->GetSlots();
+    if (const auto home = Context())
+        physic = home->Get<ChipPhysic>();
+}
+
+bool GravityTask::AnyChipCanFall() const {
+    return std::ranges::any_of(chips,
+                               [](const auto& chip) { return chip->GetNextSlot() != nullptr; });
+}
+
+bool GravityTask::AnyChipSimulates() const {
+    return std::ranges::any_of(chips, [](const auto& chip) { return chip->IsSimulating(); });
 }
 
 Routine GravityTask::Logic() {
-    // Nothing on the board falls or is generated yet, so the board is still from the first step.
-    if (slots)
+    const auto owner = Gameplay();
+    if (!owner || !GetField())
+        co_return;
+    if (physic)
+        physic->OnStartGravity();
+    chips.clear();
+    if (slots) {
         slots->Bake();
-    if (const auto owner = Gameplay())
-        owner->NextTask<MatchingTask>();
-    co_return;
+        for (const auto& [coordinate, slot] : slots->all)
+            if (slot->Visible())
+                if (auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent()))
+                    chips.push_back(std::move(chip));
+    }
+    for (const auto& chip : chips)
+        chip->StartSimulation();
+    Subscription generated;
+    if (events)
+        generated = events->onGenerate.Subscribe([this](Chip& made) {
+            const auto chip = std::dynamic_pointer_cast<Chip>(made.shared_from_this());
+            chips.push_back(chip);
+            chip->StartSimulation();
+        });
+
+    // Generators run at most once every 0.1 s while anything still falls.
+    bool gravity = false;
+    const float lastGeneration = 0;
+    while (owner->Time().AbsoluteTime() < lastGeneration + .1f || AnyChipCanFall()) {
+        gravity = true;
+        co_yield NextStep;
+    }
+    generated.Cancel();
+    for (const auto& chip : chips)
+        chip->StopSimulation();
+
+    while (AnyChipSimulates())
+        co_yield NextStep;
+    if (gravity)
+        Reactions::Get(*RequireField())->Fill(Reaction::Type::Gravity);
+    owner->NextTask<MatchingTask>();
 }
 
 namespace {

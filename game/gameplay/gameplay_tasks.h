@@ -5,19 +5,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KMatchThree::inline Core {
 
+class Chip;
+class ChipPhysic;
 class Slots;
 
 // Lets chips fall and the generators refill until the board is still, then hands over to matching.
 class GravityTask final : public LevelGameplayInternalTask {
 public:
     std::string ToString() const override { return "GravityTask"; }
+    // Takes the slot set and the falling model, which a reused object keeps.
     void OnCreate() override;
     Routine Logic() override;
 
     std::shared_ptr<Slots> slots;
+    std::shared_ptr<ChipPhysic> physic;
+    // The chips that this run watches.
+    std::vector<std::shared_ptr<Chip>> chips;
+
+private:
+    bool AnyChipCanFall() const;
+    bool AnyChipSimulates() const;
 };
 
 // Runs the mode's match resolution inside the open matching pool, and waits until every

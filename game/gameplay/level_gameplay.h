@@ -19,6 +19,7 @@ class TouchControl;
 
 namespace KMatchThree::inline Core {
 
+class Chip;
 class ItemColorPalette;
 class Score;
 class Slots;
@@ -138,8 +139,8 @@ public:
 
     // Shuffles the board's plain coloured chips until the board has a move and no ready match.
     bool Shuffle(bool immediate);
-    // False, with everything back where it was, when no arrangement of the contents helps.
-    bool Shuffle(std::vector<std::shared_ptr<SlotContent>> contents, bool immediate);
+    // False, with everything back where it was, when no arrangement of the chips helps.
+    bool Shuffle(std::vector<std::shared_ptr<Chip>> chips, bool immediate);
 
     // Binds the touch control of the level's camera operator, when there is one or once it comes.
     void SetupControl();

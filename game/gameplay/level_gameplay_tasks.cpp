@@ -11,11 +11,11 @@
 #include "game/board/slot.h"
 #include "game/board/slot_module.h"
 #include "game/board/slots.h"
+#include "game/content/chip.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/level_goal.h"
 #include "game/gameplay/score.h"
-#include "game/gameplay/shuffled.h"
 
 #include <fmt/format.h>
 
@@ -168,30 +168,30 @@ void LevelGameplay::SetFailReason(FailReason reason) {
 }
 
 bool LevelGameplay::Shuffle(bool immediate) {
-    std::vector<std::shared_ptr<SlotContent>> contents;
+    std::vector<std::shared_ptr<Chip>> plain;
     if (slots)
         for (const auto& [position, slot] : slots->all) {
-            auto content = slot->GetCurrentContent();
-            const auto* colored = dynamic_cast<const IColored*>(content.get());
-            if (dynamic_cast<const IShuffled*>(content.get()) && colored &&
+            auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            const auto* colored = dynamic_cast<const IColored*>(chip.get());
+            if (dynamic_cast<const IShuffled*>(chip.get()) && colored &&
                 colored->ColorInfo().type == ItemColor::Known)
-                contents.push_back(std::move(content));
+                plain.push_back(std::move(chip));
         }
-    return Shuffle(std::move(contents), immediate);
+    return Shuffle(std::move(plain), immediate);
 }
 
-bool LevelGameplay::Shuffle(std::vector<std::shared_ptr<SlotContent>> contents, bool immediate) {
+bool LevelGameplay::Shuffle(std::vector<std::shared_ptr<Chip>> given, bool immediate) {
     if (!shuffleLockers.empty())
         return false;
-    std::vector<std::shared_ptr<SlotContent>> chips;
-    for (auto& content : contents)
-        if (content && std::ranges::find(chips, content) == chips.end())
-            chips.push_back(std::move(content));
+    std::vector<std::shared_ptr<Chip>> chips;
+    for (auto& chip : given)
+        if (chip && std::ranges::find(chips, chip) == chips.end())
+            chips.push_back(std::move(chip));
     if (chips.empty())
         return false;
 
     std::vector<std::shared_ptr<Slot>> homes;
-    std::vector<std::pair<std::shared_ptr<SlotContent>, std::shared_ptr<Slot>>> homeOf;
+    std::vector<std::pair<std::shared_ptr<Chip>, std::shared_ptr<Slot>>> homeOf;
     for (const auto& chip : chips) {
         const auto* module = chip->GetSlotModule();
         const auto home = module ? module->Slot() : nullptr;

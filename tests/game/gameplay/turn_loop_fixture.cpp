@@ -18,8 +18,8 @@ Routine Mode::Resolve() {
             content->HideAndKill();
 }
 
-int Mode::ColourAt(int x) const {
-    const auto content = GetSlots()->all.at({x, 0})->GetCurrentContent();
+int Mode::ColourAt(int x, int y) const {
+    const auto content = GetSlots()->all.at({x, y})->GetCurrentContent();
     return content ? content->ColorInfo().ID : -1;
 }
 
@@ -37,9 +37,9 @@ Routine Echo::React() {
 
 TurnLoop::TurnLoop(std::string scene) {
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
-    GameModule().AddClass<Bead, Berry, IShuffled>("Test.Bead");
     GameModule().AddClass<Mode, LevelGameplay>("Test.Mode");
-    SetCatalogue("{type: Test.Bead, ID: bead}, {type: Test.Mode, ID: mode, hintDelay: 0}");
+    SetCatalogue(
+        "{type: KMatchThree.Core.SimpleChip, ID: bead}, {type: Test.Mode, ID: mode, hintDelay: 0}");
     Launch(std::move(scene));
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
@@ -51,28 +51,41 @@ TurnLoop::~TurnLoop() {
         field->Kill();
 }
 
-void TurnLoop::Build(const std::vector<int>& colours) {
+void TurnLoop::Build(const std::vector<std::vector<int>>& rows,
+                     std::shared_ptr<ChipPhysic> physic) {
     auto level = std::make_shared<Level>();
     level->gamePlay = "mode";
     level->randomSeed = 7;
-    level->size = {static_cast<int>(colours.size()), 1};
+    const int height = static_cast<int>(rows.size());
+    level->size = {static_cast<int>(rows.front().size()), height};
     const auto bead =
         std::static_pointer_cast<const SlotContent>(LevelContent::GetItem<SlotContent>("bead"));
-    for (int x = 0; x < static_cast<int>(colours.size()); ++x) {
-        auto slot = std::make_shared<SlotInfo>(int2(x, 0));
-        slot->AddContent(bead);
-        level->slots.push_back(std::move(slot));
+    for (int y = 0; y < height; ++y) {
+        const auto& row = rows[static_cast<std::size_t>(height - 1 - y)];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            auto slot = std::make_shared<SlotInfo>(int2(x, y));
+            if (row[static_cast<std::size_t>(x)] >= 0)
+                slot->AddContent(bead);
+            level->slots.push_back(std::move(slot));
+        }
     }
+    space->time->SetTime(1);
     field = Field::Create(std::move(level), space);
     space->AddItem(field);
+    if (physic)
+        field->AddContent(physic);
     CoroutineCore core;
     std::ignore =
         core.Run(field->BuildStage(), CoroutineOptions::Complete | CoroutineOptions::Immediate);
     mode = std::dynamic_pointer_cast<Mode>(field->Gameplay());
     ASSERT_TRUE(mode);
-    for (int x = 0; x < static_cast<int>(colours.size()); ++x)
-        mode->GetSlots()->all.at({x, 0})->GetCurrentContent()->SetColorInfo(
-            ItemColorInfo::ByID(colours[static_cast<std::size_t>(x)]));
+    for (int y = 0; y < height; ++y) {
+        const auto& row = rows[static_cast<std::size_t>(height - 1 - y)];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x)
+            if (const int colour = row[static_cast<std::size_t>(x)]; colour >= 0)
+                mode->GetSlots()->all.at({x, y})->GetCurrentContent()->SetColorInfo(
+                    ItemColorInfo::ByID(colour));
+    }
     subscriptions.push_back(field->Events()->onStartTask.Subscribe(
         [this](LevelGameplayTask& task) { tasks.push_back(task.ToString()); }));
     for (const auto& error : TakeErrors())

@@ -7,12 +7,13 @@
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
 #include "game/board/slots.h"
+#include "game/content/chip.h"
+#include "game/gameplay/chip_physic.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/level_goal.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
-#include "game/gameplay/shuffled.h"
 #include "tests/support/space_fixture.h"
 
 #include <deque>
@@ -21,9 +22,6 @@
 namespace KMatchThree::GameplayTesting {
 
 using namespace BoardTesting;
-
-// A plain coloured chip that the shuffle may move.
-struct Bead : Berry, IShuffled {};
 
 // A gameplay whose every matching pass destroys the next group of cells it was given, taking a pool
 // ticket for as long as the destruction lasts, and whose moves and ready matches the test decides.
@@ -41,7 +39,7 @@ struct Mode : LevelGameplay {
     }
 
     // The colour of the chip at the cell, -1 for none.
-    int ColourAt(int x) const;
+    int ColourAt(int x, int y = 0) const;
 
     std::deque<std::vector<int>> matches;
     // While set, a destruction goes on.
@@ -88,8 +86,12 @@ protected:
     explicit TurnLoop(std::string scene = {});
     ~TurnLoop() override;
 
-    // A row of beads with the colours given, from x = 0.
-    void Build(const std::vector<int>& colours);
+    // A row of chips with the colours given, from x = 0.
+    void Build(const std::vector<int>& colours) { Build(std::vector<std::vector<int>>{colours}); }
+    // Rows of chips, the top one first; -1 is an empty slot. The board's clock stands at 1 s, and
+    // with a falling model the board lets chips fall.
+    void Build(const std::vector<std::vector<int>>& rows,
+               std::shared_ptr<ChipPhysic> physic = nullptr);
     void Step(int count = 1);
     // Steps until the condition holds, at most the count of steps; false when it never did.
     bool StepUntil(const std::function<bool()>& condition, int count = 50);

@@ -1,6 +1,7 @@
 #include "engine/text/text_model.h"
 #include "framework/debug/debug_panel.h"
 #include "framework/labels/label_format.h"
+#include "game/content/chip.h"
 #include "game/gameplay/score.h"
 #include "turn_loop_fixture.h"
 
@@ -46,6 +47,35 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
     EXPECT_EQ(mode->ColourAt(1), 1);
     EXPECT_EQ(mode->GetCurrentTask(), wait) << "task objects are used again";
     EXPECT_FALSE(MatchingPool::Get(*field->GetContext())->IsOpen());
+}
+
+TEST_F(TurnLoop, LetsChipsFallBeforeMatchingAndReactsToTheFall) {
+    // The middle chip is gone from the column.
+    Build({{1}, {-1}, {0}}, std::make_shared<StraightChipPhysic>());
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    const auto echo = Reactions::Emit<Echo>(*field);
+    echo->type = Reaction::Type::Gravity;
+    std::vector<std::string> trace;
+    echo->trace = &trace;
+    Routine matching = mode->WaitForTask<MatchingTask>();
+    mode->Start();
+    while (matching.Step())
+        Step();
+    EXPECT_EQ(mode->ColourAt(0, 1), 1) << "the falling chip has its slot by the matching";
+    EXPECT_EQ(mode->ColourAt(0, 2), -1);
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(tasks, ElementsAre("GravityTask", "MatchingTask", "ReactionTask", "WaitTask"));
+    EXPECT_THAT(trace, ElementsAre("echo"));
+    const auto chip =
+        std::dynamic_pointer_cast<Chip>(mode->GetSlots()->all.at({0, 1})->GetCurrentContent());
+    EXPECT_FALSE(chip->IsSimulating());
+    EXPECT_EQ(chip->LocalPosition(), Vector2());
+
+    // Nothing falls in the next turn, so the reaction is not asked again.
+    mode->OnNextTurn();
+    ASSERT_TRUE(StepUntil([&] { return !mode->IsWaitingForPlayerTurn(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(trace, ElementsAre("echo"));
 }
 
 TEST_F(TurnLoop, ReactsAfterADestroyingMatchByPriorityAndRepeatsAReactionAfterGravity) {
@@ -167,7 +197,6 @@ TEST_F(TurnLoop, ShowsNoHintWithoutADelayOrWhileLocked) {
         const auto locker = std::make_shared<int>();
         if (locked)
             mode->hintLockers.push_back(locker);
-        space->time->SetTime(0);
         mode->Start();
         ASSERT_TRUE(Settle());
         space->time->SetTime(100);
@@ -180,12 +209,11 @@ TEST_F(TurnLoop, ShowsNoHintWithoutADelayOrWhileLocked) {
 TEST_F(TurnLoop, ShowsNoOldHintInACascadeThatAnExternalTaskStartedDuringTheWait) {
     Build({0, 1, 2});
     mode->hintDelay = 2;
-    space->time->SetTime(0);
     mode->Start();
     ASSERT_TRUE(Settle());
 
-    // At 1 s a script step sets off a long destruction.
-    space->time->SetTime(1);
+    // At 2 s a script step sets off a long destruction.
+    space->time->SetTime(2);
     const auto task = mode->NewExternalTask();
     ASSERT_TRUE(StepUntil([&] { return task->GetState() == ExternalTask::State::Started; }));
     mode->matches.push_back({2});
@@ -195,27 +223,31 @@ TEST_F(TurnLoop, ShowsNoOldHintInACascadeThatAnExternalTaskStartedDuringTheWait)
     ASSERT_TRUE(StepUntil([&] { return mode->GetCurrentTask()->ToString() == "MatchingTask"; }));
 
     // The first wait's hint falls due in mid-cascade.
-    space->time->SetTime(2.5f);
+    space->time->SetTime(3.5f);
     Step(3);
     EXPECT_EQ(mode->hints, 0);
 
     mode->holdMatching = false;
     ASSERT_TRUE(Settle());
-    space->time->SetTime(4.4f);
+    space->time->SetTime(5.4f);
     Step();
     EXPECT_EQ(mode->hints, 0);
-    space->time->SetTime(4.5f);
+    space->time->SetTime(5.5f);
     Step();
     EXPECT_EQ(mode->hints, 1) << "the new wait has a hint of its own";
 }
 
 TEST_F(TurnLoop, ShufflesABoardWithoutMovesUntilItHasOne) {
     Build({0, 1, 2});
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
     // A move exists only while colour 2 stands first, with no ready match.
     mode->potential = [](Mode& m) { return m.ColourAt(0) == 2; };
     mode->Start();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->ColourAt(0), 2);
+    for (const auto& [cell, slot] : mode->GetSlots()->all)
+        EXPECT_EQ(slot->GetCurrentContent()->LocalPosition(), Vector2())
+            << "gravity has carried every chip to its new slot";
     EXPECT_THAT(tasks, ElementsAre("GravityTask", "MatchingTask", "ReactionTask", "WaitTask",
                                    "GravityTask", "MatchingTask", "ReactionTask", "WaitTask"));
     std::vector<int> colours{mode->ColourAt(0), mode->ColourAt(1), mode->ColourAt(2)};
