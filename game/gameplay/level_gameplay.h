@@ -17,6 +17,10 @@ namespace Kovalt::inline Controls {
 class TouchControl;
 }
 
+namespace Kovalt::inline Spaces {
+class CameraOperator;
+}
+
 namespace KMatchThree::inline Core {
 
 class Chip;
@@ -163,6 +167,9 @@ public:
 private:
     static Routine TaskProcessor(std::weak_ptr<LevelGameplay> owner);
     static Routine DebugPipeline(std::weak_ptr<LevelGameplay> owner);
+    void BindControl(const CameraOperator& cameraOperator);
+    static Routine BindControl(std::weak_ptr<LevelGameplay> owner,
+                               std::weak_ptr<CameraOperator> cameraOperator);
     Routine ExternalTaskProcessor();
 
     std::shared_ptr<Score> score;

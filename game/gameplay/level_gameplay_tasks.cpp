@@ -229,12 +229,38 @@ void LevelGameplay::SetupControl() {
     std::ignore = home->Catch<CameraOperator>(
         [owner = weak_from_this()](const std::shared_ptr<CameraOperator>& cameraOperator) {
             const auto self = std::dynamic_pointer_cast<LevelGameplay>(owner.lock());
-            if (!self || !cameraOperator->GetControls())
+            if (!self)
                 return;
-            self->ClearControl();
-            self->control = cameraOperator->GetControls();
-            self->SetupControl(*self->control);
+            // An operator that has only just joined makes its control once it has its camera.
+            if (const auto board = self->GetField(); board && !cameraOperator->GetControls())
+                board->coroutine.Run(BindControl(self, cameraOperator));
+            else
+                self->BindControl(*cameraOperator);
         });
+}
+
+void LevelGameplay::BindControl(const CameraOperator& cameraOperator) {
+    ClearControl();
+    control = cameraOperator.GetControls();
+    if (control)
+        SetupControl(*control);
+}
+
+Routine LevelGameplay::BindControl(std::weak_ptr<LevelGameplay> owner,
+                                   std::weak_ptr<CameraOperator> cameraOperator) {
+    for (;;) {
+        {
+            const auto self = owner.lock();
+            const auto source = cameraOperator.lock();
+            if (!self || !self->IsAlive() || !source || !source->IsAlive())
+                co_return;
+            if (source->GetControls()) {
+                self->BindControl(*source);
+                co_return;
+            }
+        }
+        co_yield NextStep;
+    }
 }
 
 void LevelGameplay::ClearControl() {

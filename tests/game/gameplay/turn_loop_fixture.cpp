@@ -40,6 +40,7 @@ TurnLoop::TurnLoop(std::string scene) {
     GameModule().AddClass<Mode, LevelGameplay>("Test.Mode");
     SetCatalogue(
         "{type: KMatchThree.Core.SimpleChip, ID: bead}, {type: Test.Mode, ID: mode, hintDelay: 0}");
+    AddFile("bodies/turns.yaml", "SpaceCamera: {SpaceObject: {}, Camera: {}}");
     Launch(std::move(scene));
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);

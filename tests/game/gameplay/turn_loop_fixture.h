@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../board/board_records.h"
+#include "framework/controls/touch_control.h"
 #include "game/board/field.h"
 #include "game/board/level.h"
 #include "game/board/level_events.h"
@@ -33,6 +34,10 @@ struct Mode : LevelGameplay {
     void ShowHint() override { ++hints; }
     void HideHint() override { ++hidden; }
     bool AllowExternalTasks() const override { return !swapping; }
+    using LevelGameplay::ClearControl;
+    using LevelGameplay::SetupControl;
+    void SetupControl(TouchControl& touchControl) override { bound.push_back(&touchControl); }
+    void ClearControl(TouchControl& touchControl) override { released.push_back(&touchControl); }
     void OnAddToSpace(Space& space) override {
         LevelGameplay::OnAddToSpace(space);
         JoinTurnLoop();
@@ -49,6 +54,8 @@ struct Mode : LevelGameplay {
     std::function<bool(Mode&)> solutions;
     int hints = 0;
     int hidden = 0;
+    std::vector<const TouchControl*> bound;
+    std::vector<const TouchControl*> released;
 };
 
 // A once-a-turn reaction that answers with the results it is given, one list for each run.

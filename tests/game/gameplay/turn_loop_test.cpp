@@ -1,4 +1,6 @@
 #include "engine/text/text_model.h"
+#include "framework/cameras/camera_operator.h"
+#include "framework/cameras/space_camera.h"
 #include "framework/debug/debug_panel.h"
 #include "framework/labels/label_format.h"
 #include "game/content/chip.h"
@@ -353,6 +355,26 @@ TEST_F(TurnLoop, DecidesTheLevelWhenTheTurnHasSettled) {
         limit->Kill();
         field->Kill();
     }
+}
+
+TEST_F(TurnLoop, BindsTheTouchControlOfTheCameraOperatorThatComesLater) {
+    Build({0, 1, 2});
+    EXPECT_TRUE(mode->bound.empty());
+    space->AddItem(GameEntity::New<SpaceCamera>());
+    const auto cameraOperator = GameEntity::New<CameraOperator>();
+    space->AddItem(cameraOperator);
+    const TouchControl* control = cameraOperator->GetControls().get();
+    ASSERT_TRUE(control);
+    Step();
+    EXPECT_THAT(mode->bound, ElementsAre(control));
+
+    // Bound anew, it lets the old one go first.
+    mode->SetupControl();
+    EXPECT_THAT(mode->released, ElementsAre(control));
+    EXPECT_THAT(mode->bound, ElementsAre(control, control));
+    mode->LeaveTurnLoop();
+    mode->LeaveTurnLoop();
+    EXPECT_THAT(mode->released, ElementsAre(control, control));
 }
 
 // A level-failed page with the label of the reason.
