@@ -1,9 +1,10 @@
 #pragma once
 
-#include "base/utilities/log.h"
+#include "engine/core/console.h"
 #include "game/board/field.h"
 #include "game/board/level_content.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,8 +76,8 @@ std::shared_ptr<T> Reactions::Emit(Field& field) {
         auto reaction = std::make_shared<T>();
         field.AddContent(reaction);
         return reaction;
-    } catch (...) {
-        KDebug::Log::Exception(std::current_exception());
+    } catch (const std::exception& error) {
+        Console::Exception(error);
         return nullptr;
     }
 }

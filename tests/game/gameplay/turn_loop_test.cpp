@@ -112,6 +112,13 @@ TEST_F(TurnLoop, ReactsAfterADestroyingMatchByPriorityAndRepeatsAReactionAfterGr
                                    "GravityTask", "MatchingTask", "ReactionTask", "WaitTask"));
     EXPECT_TRUE(Reactions::Get(*field)->reactors.empty());
 
+    // A reaction that cannot be made is logged, and the content that asked goes on without it.
+    struct Faulty : Echo {
+        Faulty() { throw Error("No room"); }
+    };
+    EXPECT_EQ(Reactions::Emit<Faulty>(*field), nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1);
+
     // Filled twice, a reaction still runs once; a lower priority runs first.
     Reactions::Get(*field)->Fill(Reaction::Type::Gravity);
     Reactions::Get(*field)->Fill(Reaction::Type::Match);
