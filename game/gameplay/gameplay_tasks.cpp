@@ -57,7 +57,8 @@ Routine GravityTask::Logic() {
             chip->StartSimulation();
         });
 
-    // Generators run at most once every 0.1 s while anything still falls.
+    // The generators' pass belongs beside the falling check, at most once every 0.1 s of board
+    // time; the board has no generators yet, so the last pass stays at the clock's start.
     bool gravity = false;
     const float lastGeneration = 0;
     while (owner->Time().AbsoluteTime() < lastGeneration + .1f || AnyChipCanFall()) {
