@@ -1,6 +1,8 @@
 #include "game/game_module.h"
 
 #include "game/board/register_board.h"
+#include "game/content/register_content.h"
+#include "game/gameplay/register_gameplay.h"
 #include "game/meta/launcher.h"
 #include "game/presentation/register_presentation.h"
 
@@ -15,6 +17,8 @@ CodeModule& GameModule() {
 
 void RegisterGame() {
     RegisterBoard();
+    RegisterGameplay();
+    RegisterContent();
     RegisterPresentation();
     Meta::Launcher::Register();
 }

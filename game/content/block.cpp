@@ -1,0 +1,61 @@
+#include "game/content/block.h"
+
+#include "base/serialization/reader.h"
+#include "base/serialization/writer.h"
+#include "game/board/slot.h"
+#include "game/board/slot_module.h"
+#include "game/content/chip.h"
+#include "game/gameplay/level_gameplay.h"
+
+namespace KMatchThree::inline Core {
+
+const Type& Block::GetContentBaseType() const {
+    return TypeOf<Block>();
+}
+
+void Block::OnChangeSlot() {
+    SlotContent::OnChangeSlot();
+    // While the board is built, the level's own chips under a block are part of its design.
+    const auto turnLoop = Gameplay();
+    if (!turnLoop || !turnLoop->IsPlaying() || !GetSlotModule())
+        return;
+    for (const auto& chip : GetSlotModule()->GetContent<Chip>())
+        if (Exists(chip))
+            chip->Kill();
+}
+
+void Block::Serialize(Writer& writer) const {
+    SlotContent::Serialize(writer);
+    writer.Write("blockingType", blockingType);
+}
+
+void Block::Deserialize(const Reader& reader) {
+    SlotContent::Deserialize(reader);
+    reader.Read("blockingType", blockingType);
+}
+
+std::vector<int2> RectBigShape::GetCoords() const {
+    std::vector<int2> coords;
+    for (int x = 0; x < size.X(); ++x)
+        for (int y = 0; y < size.Y(); ++y)
+            coords.emplace_back(x, y);
+    return coords;
+}
+
+void LayoutBlock::Serialize(Writer& writer) const {
+    Block::Serialize(writer);
+    writer.Write("slotRenderer", slotRenderer);
+}
+
+void LayoutBlock::Deserialize(const Reader& reader) {
+    Block::Deserialize(reader);
+    reader.Read("slotRenderer", slotRenderer);
+}
+
+Routine SimpleBlock::Destroying() {
+    // The clips "LayerDown" and "Destroying" wait for the content animator of the presentation.
+    BreakParent();
+    co_return;
+}
+
+} // namespace KMatchThree::inline Core

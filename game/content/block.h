@@ -1,0 +1,123 @@
+#pragma once
+
+#include "base/utilities/int2.h"
+#include "game/board/slot_content.h"
+
+#include <string>
+#include <vector>
+
+namespace KMatchThree::inline Core {
+
+// A content that fills a slot instead of a chip. It comes first in its slot, so hits on the slot
+// reach it alone, and it tells falling chips whether to stop above it or to pass through. Put into
+// slots during play, it crushes the chips that lay there.
+class Block : public SlotContent, public IBlocking {
+public:
+    using BlockingType = Core::BlockingType;
+
+    const Type& GetContentBaseType() const override;
+    bool IsUniqueContent() const override { return true; }
+    BlockingType GetBlockingType() const override { return blockingType; }
+
+    // Once it lies in all its slots: during play the chips there are killed. Those that the level
+    // describes under it stay.
+    void OnChangeSlot() override;
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    BlockingType blockingType = BlockingType::Obstacle;
+
+protected:
+    Block() = default;
+};
+
+// A block that covers several cells, the shape's offsets from the cell it was put into.
+class BigBlock : public Block, public IBigSlotContent {
+protected:
+    BigBlock() = default;
+};
+
+// A rectangle with the centre at its bottom-left cell.
+class RectBigShape final : public BigShape {
+public:
+    explicit RectBigShape(int2 size) : size(size) {}
+
+    // Column after column, each from the bottom up.
+    std::vector<int2> GetCoords() const override;
+
+    int2 size;
+};
+
+// A destroyable block of two by two cells; a hit on any of them destroys it.
+class BigSimpleBlock final : public BigBlock, public INearHitDestroyable {
+public:
+    const BigShape& GetBigShape() const override { return shape; }
+
+    // The sequence's effect and the kill are all that shows.
+    Routine Destroying() override { co_return; }
+    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
+    int ScoreReward() const override { return scoreReward; }
+    void SetScoreReward(int value) override { scoreReward = value; }
+    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
+    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
+    void SetDestroyingEffect(std::string value) override {
+        SlotContent::SetDestroyingEffect(std::move(value));
+    }
+
+    RectBigShape shape{int2(2, 2)};
+
+private:
+    int scoreReward = 0;
+};
+
+// A permanent part of the board's layout, drawn by a slot body that all layout blocks of the same
+// renderer name share. Hits do not reach it.
+class LayoutBlock final : public Block {
+public:
+    Handle<SpaceObject> EmitBody() override { return {}; }
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    std::string slotRenderer;
+};
+
+// A block of layers: each hit takes one, and the hit on the last one destroys it.
+class SimpleBlock final : public Block,
+                          public ILayered,
+                          public INearHitDestroyable,
+                          public ILineBreaker {
+public:
+    int LayersCount() const override { return layersCount; }
+    void SetLayersCount(int value) override { layersCount = value; }
+    int Layer() const override { return layer; }
+    void SetLayer(int value) override { layer = value; }
+    int LayerScoreReward() const override { return layerScoreReward; }
+    void SetLayerScoreReward(int value) override { layerScoreReward = value; }
+    const std::string& LayerDownEffect() const override { return layerDownEffect; }
+    void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
+    // The clip "LayerDown" waits for the content animator of the presentation.
+    void OnChangeLayer(int /*layer*/) override {}
+
+    // It leaves its slots before its clip plays.
+    Routine Destroying() override;
+    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
+    int ScoreReward() const override { return scoreReward; }
+    void SetScoreReward(int value) override { scoreReward = value; }
+    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
+    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
+    void SetDestroyingEffect(std::string value) override {
+        SlotContent::SetDestroyingEffect(std::move(value));
+    }
+    bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
+
+private:
+    int scoreReward = 1;
+    int layersCount = 1;
+    int layer = 1;
+    int layerScoreReward = 1;
+    std::string layerDownEffect;
+};
+
+} // namespace KMatchThree::inline Core
