@@ -100,6 +100,7 @@ std::shared_ptr<Slot> BoardFixture::At(int x, int y) const {
 
 std::shared_ptr<HitContext> BoardFixture::HitOf(std::vector<int2> cells, HitReason reason) const {
     std::vector<std::shared_ptr<Slot>> group;
+    group.reserve(cells.size());
     for (const int2 cell : cells)
         group.push_back(At(cell.X(), cell.Y()));
     return std::make_shared<HitContext>(*field->GetContext(), group, reason);

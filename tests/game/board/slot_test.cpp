@@ -181,9 +181,9 @@ TEST_F(Slots_, LetALayeredContentSurviveAHitForEachLayerButTheLast) {
     Pool()->Open();
     const auto crust = std::dynamic_pointer_cast<Crust>(At(0, 0)->GetAllContent<Moss>()->front());
     crust->SetLayer(3);
-    std::vector<int> points;
-    for (int hit = 0; hit < 3; ++hit)
-        points.push_back(crust->Hit(HitOf({{0, 0}}, HitReason::Matching)));
+    std::vector<int> points(3);
+    for (int& earned : points)
+        earned = crust->Hit(HitOf({{0, 0}}, HitReason::Matching));
     EXPECT_THAT(points, ElementsAre(5, 5, 50));
     EXPECT_THAT(crust->changes, ElementsAre(2, 1));
     EXPECT_TRUE(crust->IsDestroying());
