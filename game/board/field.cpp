@@ -16,6 +16,7 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ Routine Field::BuildStage() {
                                     level->gamePlay);
     AddContent(gameplay);
     slots = gameplay->GetSlots();
+    if (auto physic = Clone(LevelContent::GetItem<ChipPhysic>(level->physic)))
+        AddContent(physic);
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });

@@ -16,6 +16,7 @@
 #include "game/board/slot_module.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/set_sprite_repaint.h"
 
@@ -59,8 +60,11 @@ int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
 }
 
 int SlotContent::HitAndScore(std::shared_ptr<HitContext> hit) {
-    // The score is not built yet; the points are returned to the hitter.
-    return Hit(std::move(hit));
+    const int points = Hit(std::move(hit));
+    if (points > 0)
+        if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
+            turnLoop->GetScore()->AddScore(points);
+    return points;
 }
 
 Routine SlotContent::DestroyingBase() {

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
+#include "game/gameplay/chip_physic.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     auto layer = std::make_shared<SlotLayer>();
     layer->isDefault = true;
     layer->SetSelection({level->slots[0], level->slots[1], level->slots[4]});
+    level->physic = "fall";
     level->layers.push_back(std::make_shared<AllSlotsLayer>());
     level->layers.push_back(layer);
     field = Field::Create(level, space);
@@ -56,6 +58,7 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     EXPECT_EQ(field->GetSlots()->all.size(), 3);
     EXPECT_TRUE(At(0, 0) && At(1, 0) && At(1, 1));
     EXPECT_EQ(field->GetContext()->Count<Gem>(), 3);
+    EXPECT_EQ(field->GetContext()->Get<ChipPhysic>()->ID(), "fall");
     EXPECT_TRUE(field->Root()->IsActiveSelf());
 }
 
