@@ -10,7 +10,7 @@ constexpr auto catalogue = R"(
     {type: Test.Rock, ID: rock, scoreReward: 30}, {type: Test.Gap, ID: gap},
     {type: Test.Gem, ID: gem, scoreReward: 10, destroyingDelay: 0.5},
     {type: Test.Crust, ID: crust, layer: 3, scoreReward: 50, layerScoreReward: 5},
-    {type: Test.Play, ID: play}, {type: KMatchThree.Core.StraightChipPhysic, ID: fall}, {type: Test.Berry, ID: berry},
+    {type: Test.Play, ID: play}, {type: Test.Play, ID: drawn, slotRenderer: Grid}, {type: KMatchThree.Core.StraightChipPhysic, ID: fall}, {type: Test.Berry, ID: berry},
     {type: KMatchThree.Core.ItemColorPalette, ID: five,
      color: {"255.0.0.255", "0.255.0.255", "0.0.255.255", "255.255.0.255", "0.255.255.255"}}, {type: KMatchThree.Core.Gravitation, ID: gravity},
     {type: KMatchThree.Core.Walls, ID: walls, verticalWallBody: Wall, horizontalWallBody: Wall,
@@ -36,7 +36,7 @@ BoardFixture::BoardFixture() {
                                 "1}}}}");
     AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
                                  "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
-                                 "Selected: Selected}}}");
+                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "game/board/level_events.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/presentation/slots_body.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -314,6 +315,20 @@ TEST_F(Slots_, BakeNeighboursAndTheBoardsEdge) {
     set.all.clear();
     set.CalculateRect();
     EXPECT_EQ(set.edge, (Rect{0, 0, 3.5f, 3.5f}));
+}
+
+TEST_F(Slots_, DrawTheirCellsWithASlotsBodyAndHideItBeforeTheyAreKilled) {
+    auto level = LevelOf({". ", ".."});
+    level->gamePlay = "drawn";
+    Build(level);
+    const auto set = field->GetSlots();
+    ASSERT_TRUE(set->GetSlotsBody());
+    EXPECT_EQ(set->GetSlotsBody()->Object().Parent(), field->Root().Get());
+    RunFrames(5);
+    field->coroutine.Run(set->HidingAndKill());
+    RunFrames(5);
+    EXPECT_FALSE(set->IsAlive());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Slots_, UnselectTheContentThatWasSelected) {
