@@ -20,6 +20,7 @@ using namespace Kovalt;
 
 class Level;
 class LevelContent;
+class UIAreaRect;
 class LevelEvents;
 class LevelGameplay;
 class Slot;
@@ -74,6 +75,18 @@ public:
 
     // The fitting transform of the board's rectangle in the area; false without slots.
     bool GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const;
+    // The same in the given area, or else in the first of the board's areas that is active and
+    // enabled; false without slots or such an area.
+    bool GetTransform(FieldTransform& result, const UIAreaRect* area = nullptr) const;
+    // Fits the root at once to its area, unless a slide runs.
+    void OnUIRectChanged();
+    // Slides in from the right into the areas registered as "FieldRect", then follows them.
+    Routine Showing();
+    // Slides out to the left. A second one, or one of a dead board, starts no slide: it waits
+    // until the slide already asked for has ended.
+    Routine Hiding();
+    // Slides to the fitting place; one at a time, as Hiding.
+    Routine RefreshPositionSmooth();
     // Slides the root to the target. Slides run one at a time.
     Routine Move(FieldTransform target, float duration, EasingFunctions::Easing easing);
     bool IsAnimating() const { return animate; }
@@ -118,7 +131,15 @@ private:
     std::shared_ptr<LevelGameplay> gameplay;
     std::shared_ptr<Slots> slots;
     Handle<SceneObject> root;
+    // Lets go of the areas and their change events.
+    void RectClear();
+
     bool animate = false;
+    std::vector<Handle<UIAreaRect>> uiAreaRects;
+    std::vector<Subscription> areaListeners;
+    // The hidings and refreshes that are running.
+    int hidings = 0;
+    int refreshes = 0;
     std::shared_ptr<PuzzleSimulation> simulation;
 };
 

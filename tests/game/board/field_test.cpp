@@ -202,6 +202,30 @@ TEST_F(Boards, HideAContentWithItsClipAndStopItsSelectionFirst) {
     EXPECT_FALSE(gem->IsAlive());
 }
 
+TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
+    Build({".."});
+    CoroutineCore core;
+    struct Case {
+        Routine (Field::*slide)();
+    };
+    for (const auto& [slide] : {Case{&Field::Hiding}, Case{&Field::RefreshPositionSmooth}}) {
+        // Without an area to fit into, the first waits.
+        const RunningRoutine first = core.Run(((*field).*slide)());
+        const RunningRoutine second = core.Run(((*field).*slide)());
+        core.Update(CoroutineCore::Loop::Update);
+        EXPECT_TRUE(first.IsRunning() && second.IsRunning());
+        core.Stop(first);
+        core.Update(CoroutineCore::Loop::Update);
+        core.Update(CoroutineCore::Loop::Update);
+        EXPECT_FALSE(second.IsRunning());
+        EXPECT_FALSE(field->IsAnimating());
+    }
+    // A dead board does not slide at all.
+    field->Kill();
+    EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
+    EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());
+}
+
 TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
