@@ -3,8 +3,10 @@
 #include "base/serialization/serializator.h"
 #include "base/utilities/delayed_access.h"
 #include "base/utilities/k_random.h"
+#include "base/utilities/scene_extensions.h"
 #include "engine/core/errors.h"
 #include "engine/scene/scene_object.h"
+#include "framework/behaviours/behaviour.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
@@ -16,7 +18,9 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/ui_area_rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +37,18 @@ struct SlideMark {
 
     bool* mark;
 };
+
+// Counts a routine as running for as long as its frame lives.
+struct RunMark {
+    explicit RunMark(int& count) : count(&count) { ++count; }
+    RunMark(const RunMark&) = delete;
+    RunMark& operator=(const RunMark&) = delete;
+    ~RunMark() { --*count; }
+
+    int* count;
+};
+
+constexpr float slideDistance = 10;
 
 } // namespace
 
@@ -89,6 +105,8 @@ Routine Field::BuildStage() {
                                     level->gamePlay);
     AddContent(gameplay);
     slots = gameplay->GetSlots();
+    if (auto physic = Clone(LevelContent::GetItem<ChipPhysic>(level->physic)))
+        AddContent(physic);
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });
@@ -135,6 +153,88 @@ bool Field::GetTransform(FieldTransform& result, const Rect& area, const FloatRa
     result.scale = scales.Clamp(std::min(area.width / edge.width, area.height / edge.height));
     result.position = area.Center() - edge.Center() * result.scale;
     return true;
+}
+
+bool Field::GetTransform(FieldTransform& result, const UIAreaRect* area) const {
+    result = {};
+    if (!slots)
+        return false;
+    if (!area || !area->IsActiveAndEnabled()) {
+        area = nullptr;
+        for (const auto& candidate : uiAreaRects)
+            if (candidate && candidate->IsActiveAndEnabled()) {
+                area = candidate.Get();
+                break;
+            }
+    }
+    if (!area || !area->Object().Rectangle())
+        return false;
+    return GetTransform(result, GetWorldRect(*area->Object().Rectangle()), area->camSizeRange);
+}
+
+void Field::OnUIRectChanged() {
+    FieldTransform fit;
+    if (!animate && root && GetTransform(fit))
+        fit.Apply(*root);
+}
+
+void Field::RectClear() {
+    for (const auto& area : uiAreaRects)
+        if (area)
+            area->onChanged.RemoveAllListeners();
+    areaListeners.clear();
+    uiAreaRects.clear();
+}
+
+Routine Field::Showing() {
+    uiAreaRects = Behaviour::GetAllByID<UIAreaRect>("FieldRect");
+    if (root)
+        FieldTransform{}.Apply(*root);
+    FieldTransform target;
+    while (!GetTransform(target))
+        co_yield NextStep;
+    if (root)
+        FieldTransform{{target.position.x + slideDistance, target.position.y}, target.scale}.Apply(
+            *root);
+    co_yield Move(target, 1, EasingFunctions::Easing::InCubic);
+    areaListeners.clear();
+    for (const auto& area : uiAreaRects)
+        if (area) {
+            area->onChanged.RemoveAllListeners();
+            areaListeners.push_back(area->onChanged.AddListener([board = weak_from_this()] {
+                if (const auto self = std::static_pointer_cast<Field>(board.lock()))
+                    self->OnUIRectChanged();
+            }));
+        }
+    OnUIRectChanged();
+}
+
+Routine Field::Hiding() {
+    if (hidings > 0 || !IsAlive()) {
+        while (hidings > 0)
+            co_yield NextStep;
+        co_return;
+    }
+    const RunMark running(hidings);
+    FieldTransform target;
+    while (!GetTransform(target))
+        co_yield NextStep;
+    RectClear();
+    co_yield Move({{target.position.x - slideDistance, target.position.y}, target.scale}, 1,
+                  EasingFunctions::Easing::InCubic);
+}
+
+Routine Field::RefreshPositionSmooth() {
+    if (refreshes > 0 || !IsAlive()) {
+        while (refreshes > 0)
+            co_yield NextStep;
+        co_return;
+    }
+    const RunMark running(refreshes);
+    FieldTransform target;
+    while (!GetTransform(target))
+        co_yield NextStep;
+    co_yield Move(target, 1, EasingFunctions::Easing::InOutQuad);
 }
 
 Routine Field::Move(FieldTransform target, float duration, EasingFunctions::Easing easing) {
@@ -272,6 +372,14 @@ void Field::OnAddToSpace(Space& home) {
     object.SetLocalRotation({1, 0, 0, 0});
     object.SetLocalScale({0, 0, 0});
     root = &object;
+    std::ignore = home.GetContext()->Catch<SpaceCamera>(
+        [board = weak_from_this()](const std::shared_ptr<SpaceCamera>& caught) {
+            const auto self = std::static_pointer_cast<Field>(board.lock());
+            if (!self || !Exists(caught))
+                return false;
+            self->camera = caught;
+            return true;
+        });
 }
 
 void Field::OnRemoveFromSpace(Space& home) {
@@ -280,6 +388,7 @@ void Field::OnRemoveFromSpace(Space& home) {
     if (root)
         root->Destroy();
     root = {};
+    RectClear();
 }
 
 } // namespace KMatchThree::inline Core

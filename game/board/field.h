@@ -5,6 +5,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
+#include "framework/cameras/space_camera.h"
 #include "framework/contexts/live_context.h"
 #include "framework/jobs/self_update.h"
 #include "framework/routines/coroutine_core.h"
@@ -19,6 +20,7 @@ using namespace Kovalt;
 
 class Level;
 class LevelContent;
+class UIAreaRect;
 class LevelEvents;
 class LevelGameplay;
 class Slot;
@@ -64,6 +66,8 @@ public:
     std::shared_ptr<LevelGameplay> Gameplay() const { return gameplay; }
     std::shared_ptr<Slots> GetSlots() const { return slots; }
     const Handle<SceneObject>& Root() const { return root; }
+    // The space's camera, caught when the board joins the space.
+    std::shared_ptr<SpaceCamera> Camera() const { return camera.lock(); }
 
     // Builds the board over several steps: it yields after the first slot, and from then on
     // whenever 0.025 s of wall-clock time have passed.
@@ -71,6 +75,18 @@ public:
 
     // The fitting transform of the board's rectangle in the area; false without slots.
     bool GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const;
+    // The same in the given area, or else in the first of the board's areas that is active and
+    // enabled; false without slots or such an area.
+    bool GetTransform(FieldTransform& result, const UIAreaRect* area = nullptr) const;
+    // Fits the root at once to its area, unless a slide runs.
+    void OnUIRectChanged();
+    // Slides in from the right into the areas registered as "FieldRect", then follows them.
+    Routine Showing();
+    // Slides out to the left. A second one, or one of a dead board, starts no slide: it waits
+    // until the slide already asked for has ended.
+    Routine Hiding();
+    // Slides to the fitting place; one at a time, as Hiding.
+    Routine RefreshPositionSmooth();
     // Slides the root to the target. Slides run one at a time.
     Routine Move(FieldTransform target, float duration, EasingFunctions::Easing easing);
     bool IsAnimating() const { return animate; }
@@ -96,6 +112,11 @@ public:
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
 
+    // The board's core, shared for as long as the board lives.
+    std::shared_ptr<CoroutineCore> Core() {
+        return {std::static_pointer_cast<Field>(shared_from_this()), &coroutine};
+    }
+
     CoroutineCore coroutine;
     // Set when the level is won; script steps that would still act on the board then do nothing.
     bool complete = false;
@@ -105,11 +126,20 @@ private:
     std::shared_ptr<LiveContext> fieldContext;
     std::weak_ptr<Space> space;
     std::shared_ptr<Level> level;
+    std::weak_ptr<SpaceCamera> camera;
     std::shared_ptr<LevelEvents> events;
     std::shared_ptr<LevelGameplay> gameplay;
     std::shared_ptr<Slots> slots;
     Handle<SceneObject> root;
+    // Lets go of the areas and their change events.
+    void RectClear();
+
     bool animate = false;
+    std::vector<Handle<UIAreaRect>> uiAreaRects;
+    std::vector<Subscription> areaListeners;
+    // The hidings and refreshes that are running.
+    int hidings = 0;
+    int refreshes = 0;
     std::shared_ptr<PuzzleSimulation> simulation;
 };
 

@@ -9,6 +9,7 @@
 #include "game/board/slot_module.h"
 #include "game/board/slots.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/gameplay/score.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -228,10 +229,13 @@ int Slot::Hit(const std::shared_ptr<HitContext>& context) {
 }
 
 int Slot::HitAndScore(const std::shared_ptr<HitContext>& context) {
-    // The colour is read before the hit changes the slot; it is for the score effect, which the
-    // presentation will show.
+    // The colour is read before the hit changes the slot; it is for the score effect.
     [[maybe_unused]] const ItemColorInfo colorInfo = GetCurrentColor();
-    return Hit(context);
+    const int points = Hit(context);
+    if (points > 0)
+        if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
+            turnLoop->GetScore()->AddScore(points);
+    return points;
 }
 
 bool Slot::IsInteractable() const {

@@ -1,6 +1,8 @@
 #include "game/board/slots.h"
 
+#include "framework/spaces/space.h"
 #include "game/board/slot.h"
+#include "game/presentation/slots_body.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,11 +38,35 @@ void Slots::Bake() {
         slot->SetSlotSet(self);
         slot->CalculateFallingSlot();
     }
+    slotsBody = BodyAs<SlotsBody>();
+    if (slotsBody) {
+        std::vector<int2> cells;
+        cells.reserve(all.size());
+        for (const auto& [coordinate, slot] : all)
+            cells.push_back(coordinate);
+        slotsBody->Rebuild(cells);
+    }
     CalculateRect();
 }
 
 void Slots::FirstBake() {
     Bake();
+    ShowBody();
+}
+
+const Type& Slots::BodyType() const {
+    return TypeOf<SlotsBody>();
+}
+
+void Slots::OnEnable() {
+    LevelContent::OnEnable();
+    ShowBody();
+}
+
+void Slots::ShowBody() {
+    const auto home = GetSpace();
+    if (slotsBody && home)
+        home->coroutine.Run(slotsBody->Show());
 }
 
 void Slots::CalculateRect() {
@@ -88,8 +114,9 @@ void Slots::ClearSelection() {
 }
 
 Routine Slots::HidingAndKill() {
+    if (slotsBody)
+        co_yield slotsBody->Hide();
     Kill();
-    co_return;
 }
 
 } // namespace KMatchThree::inline Core

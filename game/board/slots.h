@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
 #include "engine/math/rect.h"
+#include "framework/bodies/contexted_behaviour.h"
 #include "game/board/level_content.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 namespace KMatchThree::inline Core {
 
 class Slot;
+class SlotsBody;
 
 // All slots of one board by coordinate, with those that a level script has hidden kept apart. It
 // links every active slot to its neighbours and computes where chips fall ("baking"), computes the
@@ -35,7 +37,12 @@ public:
     void Unselect(int index);
     void ClearSelection();
 
+    // The body is a slots body, which the board's slot area is drawn with.
+    const Type& BodyType() const override;
+    // Plays the hide of the slots body, if there is one, then is killed.
     Routine HidingAndKill() override;
+    // The slots body, while the emitted body is one.
+    const Lease<SlotsBody>& GetSlotsBody() const { return slotsBody; }
 
     Map all;
     Map hidden;
@@ -44,6 +51,15 @@ public:
     // After the neighbour links are made and before the falling targets are computed.
     Event<> onBaked;
     std::vector<std::shared_ptr<Slot>> selection;
+
+protected:
+    // Shows the slots body again.
+    void OnEnable() override;
+
+private:
+    void ShowBody();
+
+    Lease<SlotsBody> slotsBody;
 };
 
 } // namespace KMatchThree::inline Core

@@ -10,7 +10,9 @@ constexpr auto catalogue = R"(
     {type: Test.Rock, ID: rock, scoreReward: 30}, {type: Test.Gap, ID: gap},
     {type: Test.Gem, ID: gem, scoreReward: 10, destroyingDelay: 0.5},
     {type: Test.Crust, ID: crust, layer: 3, scoreReward: 50, layerScoreReward: 5},
-    {type: Test.Play, ID: play}, {type: KMatchThree.Core.Gravitation, ID: gravity},
+    {type: Test.Play, ID: play}, {type: Test.Play, ID: drawn, slotRenderer: Grid}, {type: KMatchThree.Core.StraightChipPhysic, ID: fall}, {type: Test.Berry, ID: berry},
+    {type: KMatchThree.Core.ItemColorPalette, ID: five,
+     color: {"255.0.0.255", "0.255.0.255", "0.0.255.255", "255.255.0.255", "0.255.255.255"}}, {type: KMatchThree.Core.Gravitation, ID: gravity},
     {type: KMatchThree.Core.Walls, ID: walls, verticalWallBody: Wall, horizontalWallBody: Wall,
      cornerBody: Corner})";
 
@@ -23,13 +25,18 @@ void AddStandIn(std::string_view name) {
 
 BoardFixture::BoardFixture() {
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
-    AddStandIn<Rock, Stone, IDestroyable, IBlocking, INearHitDestroyable>("Rock");
+    AddStandIn<Rock, Stone, IDestroyable, IBlocking, INearHitDestroyable, ILineBreaker>("Rock");
     AddStandIn<Gap, Rock>("Gap");
     AddStandIn<Gem, Drop, IDestroyable, IPushable>("Gem");
     AddStandIn<Crust, Moss, ILayered>("Crust");
     AddStandIn<Play, LevelGameplay>("Play");
     SetCatalogue(catalogue);
-    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}");
+    AddFile("clips/board.yaml", "Hide: {tracks: {.: {position.y: {0: 0, 0.25: -1}}}}\n"
+                                "Selected: {wrap: loop, tracks: {.: {position.x: {0: 0, 0.25: "
+                                "1}}}}");
+    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
+                                 "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
+                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
@@ -55,6 +62,8 @@ std::shared_ptr<Level> BoardFixture::LevelOf(const std::vector<std::string>& row
                 slot->AddContent(item("rock"));
             if (cell == 'H')
                 slot->AddContent(item("gap"));
+            if (cell == 'b')
+                slot->AddContent(item("berry"));
             if (cell == '.' || cell == 'c')
                 slot->AddContent(item("gem"));
             if (cell == 'c')
@@ -91,6 +100,7 @@ std::shared_ptr<Slot> BoardFixture::At(int x, int y) const {
 
 std::shared_ptr<HitContext> BoardFixture::HitOf(std::vector<int2> cells, HitReason reason) const {
     std::vector<std::shared_ptr<Slot>> group;
+    group.reserve(cells.size());
     for (const int2 cell : cells)
         group.push_back(At(cell.X(), cell.Y()));
     return std::make_shared<HitContext>(*field->GetContext(), group, reason);

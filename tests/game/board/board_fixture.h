@@ -34,8 +34,9 @@ struct Breakable : Base, virtual IDestroyable {
     int destroyings = 0;
 };
 
-// A block that a match beside it damages.
-struct Rock : Breakable<Stone>, IBlocking, INearHitDestroyable {
+// A block that a match beside it damages, and that may stop lines.
+struct Rock : Breakable<Stone>, IBlocking, INearHitDestroyable, ILineBreaker {
+    bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
     BlockingType GetBlockingType() const override { return blocking; }
     bool CanBeHit(const HitContext* /*hit*/) const override {
         ++asked;
@@ -54,8 +55,14 @@ struct Gap : Rock {
 // A chip that explosions push.
 struct Gem : Breakable<Drop>, IPushable {
     void AddImpuls(Vector2 impuls) override { pushes.push_back(impuls); }
-    void OnSelect() override { ++selects; }
-    void OnUnselect() override { ++unselects; }
+    void OnSelect() override {
+        ++selects;
+        SlotContent::OnSelect();
+    }
+    void OnUnselect() override {
+        ++unselects;
+        SlotContent::OnUnselect();
+    }
 
     std::vector<Vector2> pushes;
     int selects = 0;
@@ -89,7 +96,7 @@ struct Play : LevelGameplay {
 };
 
 // A board in an enabled space, built from rows of cells: '.' a gem, 'R' a rock, 'H' a hole, 'c' a
-// gem under a crust of three layers, ' ' no slot. The first row is the top one.
+// gem under a crust, 'b' a berry, ' ' no slot. The first row is the top one.
 class BoardFixture : public BoardRecords {
 protected:
     BoardFixture();

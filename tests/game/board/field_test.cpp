@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
+#include "game/gameplay/chip_physic.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     auto layer = std::make_shared<SlotLayer>();
     layer->isDefault = true;
     layer->SetSelection({level->slots[0], level->slots[1], level->slots[4]});
+    level->physic = "fall";
     level->layers.push_back(std::make_shared<AllSlotsLayer>());
     level->layers.push_back(layer);
     field = Field::Create(level, space);
@@ -56,6 +58,7 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     EXPECT_EQ(field->GetSlots()->all.size(), 3);
     EXPECT_TRUE(At(0, 0) && At(1, 0) && At(1, 1));
     EXPECT_EQ(field->GetContext()->Count<Gem>(), 3);
+    EXPECT_EQ(field->GetContext()->Get<ChipPhysic>()->ID(), "fall");
     EXPECT_TRUE(field->Root()->IsActiveSelf());
 }
 
@@ -145,11 +148,92 @@ TEST_F(Boards, FitTheirRectangleIntoAnAreaAndSlideThereOneAtATime) {
     EXPECT_EQ(field->Root()->LocalScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(Boards, PutTheBodiesOfTheirContentsUnderTheirRootUnlessBodiesAreOff) {
+    Build({".."});
+    const auto shown = Clone(LevelContent::GetItem<Gem>("gem"));
+    shown->SetBodyName("Wall");
+    field->AddContent(shown);
+    ASSERT_TRUE(shown->Body());
+    EXPECT_EQ(shown->Body()->Object().Parent(), field->Root().Get());
+
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    const auto hidden = Clone(LevelContent::GetItem<Gem>("gem"));
+    hidden->SetBodyName("Wall");
+    field->AddContent(hidden);
+    EXPECT_FALSE(hidden->Body());
+}
+
+TEST_F(Boards, HideAndKillAContentOnTheirCoreAfterItHasLeftItsSlot) {
+    Build({".."});
+    const auto gem = ContentAt<Gem>(0, 0);
+    gem->HideAndKill();
+    EXPECT_TRUE(gem->IsDestroyed());
+    EXPECT_EQ(At(0, 0)->GetCurrentContent(), nullptr);
+    Step(3);
+    EXPECT_FALSE(gem->IsAlive());
+    EXPECT_EQ(gem->GetField(), nullptr);
+
+    // Taken off the board, a content keeps living.
+    const auto other = ContentAt<Gem>(1, 0);
+    field->RemoveContent(*other);
+    EXPECT_TRUE(other->IsAlive());
+    EXPECT_FALSE(other->IsEnabled());
+    EXPECT_FALSE(field->GetContext()->Contains(*other));
+    EXPECT_EQ(other->GetField(), nullptr);
+    EXPECT_EQ(At(1, 0)->GetCurrentContent(), nullptr);
+}
+
+TEST_F(Boards, HideAContentWithItsClipAndStopItsSelectionFirst) {
+    Build({".."});
+    const auto gem = Clone(LevelContent::GetItem<Gem>("gem"));
+    gem->SetBodyName("Plum");
+    field->AddContent(gem);
+    At(0, 0)->AddContent(gem);
+    ASSERT_TRUE(gem->Body());
+    field->GetSlots()->Select(At(0, 0));
+    EXPECT_TRUE(gem->Animator()->IsPlaying());
+
+    gem->HideAndKill();
+    RunFrames(3, .02f);
+    // The clip lasts a quarter of a second, as does a round of the selection loop.
+    EXPECT_TRUE(gem->IsAlive());
+    // The selection that nobody ends finishes its round, then the clip plays.
+    RunFrames(30, .02f);
+    EXPECT_FALSE(gem->IsAlive());
+}
+
+TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
+    Build({".."});
+    CoroutineCore core;
+    struct Case {
+        Routine (Field::*slide)();
+    };
+    for (const auto& [slide] : {Case{&Field::Hiding}, Case{&Field::RefreshPositionSmooth}}) {
+        // Without an area to fit into, the first waits.
+        const RunningRoutine first = core.Run(((*field).*slide)());
+        const RunningRoutine second = core.Run(((*field).*slide)());
+        core.Update(CoroutineCore::Loop::Update);
+        EXPECT_TRUE(first.IsRunning() && second.IsRunning());
+        core.Stop(first);
+        core.Update(CoroutineCore::Loop::Update);
+        core.Update(CoroutineCore::Loop::Update);
+        EXPECT_FALSE(second.IsRunning());
+        EXPECT_FALSE(field->IsAnimating());
+    }
+    // A dead board does not slide at all.
+    field->Kill();
+    EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
+    EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());
+}
+
 TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
     const auto slot = At(0, 0);
     field->Kill();
+    // Leaving bears being called again.
+    field->OnRemoveFromSpace(*space);
+    gem->OnRemoveFromSpace(*space);
     EXPECT_FALSE(gem->IsAlive());
     EXPECT_FALSE(slot->IsAlive());
     EXPECT_EQ(gem->GetField(), nullptr);

@@ -1,7 +1,11 @@
 #include "board_fixture.h"
+#include "framework/routines/coroutine_core.h"
+#include "game/board/item_color_palette.h"
+#include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/presentation/slots_body.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -150,6 +154,17 @@ TEST_F(Slots_, HoldATicketOfThePoolForTheWholeDestruction) {
     EXPECT_TRUE(pool->IsEmpty());
 }
 
+TEST_F(Slots_, EarnNothingForAHitOutsideTheMatchingPhaseAndStayHittable) {
+    Build({"."});
+    const auto gem = ContentAt<Gem>(0, 0);
+    EXPECT_EQ(gem->Hit(HitOf({{0, 0}}, HitReason::Matching)), 0);
+    EXPECT_FALSE(gem->IsDestroying());
+    EXPECT_FALSE(gem->IsDestroyed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The pool is not open")));
+    Pool()->Open();
+    EXPECT_EQ(gem->Hit(HitOf({{0, 0}}, HitReason::Matching)), 10);
+}
+
 TEST_F(Slots_, RefuseHitsOnContentBornInThisMatchPassExceptThePlayers) {
     Build({"."});
     Pool()->Open();
@@ -167,9 +182,9 @@ TEST_F(Slots_, LetALayeredContentSurviveAHitForEachLayerButTheLast) {
     Pool()->Open();
     const auto crust = std::dynamic_pointer_cast<Crust>(At(0, 0)->GetAllContent<Moss>()->front());
     crust->SetLayer(3);
-    std::vector<int> points;
-    for (int hit = 0; hit < 3; ++hit)
-        points.push_back(crust->Hit(HitOf({{0, 0}}, HitReason::Matching)));
+    std::vector<int> points(3);
+    for (int& earned : points)
+        earned = crust->Hit(HitOf({{0, 0}}, HitReason::Matching));
     EXPECT_THAT(points, ElementsAre(5, 5, 50));
     EXPECT_THAT(crust->changes, ElementsAre(2, 1));
     EXPECT_TRUE(crust->IsDestroying());
@@ -187,6 +202,85 @@ TEST_F(Slots_, HitABlockOnceForAMatchBesideIt) {
     HitOf({{0, 1}, {0, 0}, {2, 1}}, HitReason::Matching);
     EXPECT_EQ(rock->asked, 1);
     EXPECT_TRUE(rock->IsDestroying());
+}
+
+TEST_F(Slots_, DrawTheColoursOfTheirChipsFromTheirOwnStreams) {
+    std::vector<std::vector<int>> runs;
+    for (int run = 0; run < 2; ++run) {
+        field = Field::Create(LevelOf({"bbbbbb"}), space);
+        auto settings = std::make_shared<FixedSizeColorSettings>();
+        settings->count = 3;
+        settings->colorPalette = LevelContent::GetItem<ItemColorPalette>("five");
+        settings->Initialize();
+        field->GetContext()->SetArgument<LevelColorSettings>(settings);
+        space->AddItem(field);
+        CoroutineCore core;
+        std::ignore =
+            core.Run(field->BuildStage(), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+        std::vector<int> colours;
+        for (int x = 0; x < 6; ++x) {
+            const ItemColorInfo colour = ContentAt<Berry>(x, 0)->ColorInfo();
+            EXPECT_EQ(colour.type, ItemColor::Known);
+            EXPECT_GE(colour.ID, 0);
+            EXPECT_LT(colour.ID, 3);
+            colours.push_back(colour.ID);
+        }
+        runs.push_back(colours);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A block of two by two cells, which lies in the cell it was put into and the three beyond.
+struct Boulder : Rock, IBigSlotContent {
+    struct Square : BigShape {
+        std::vector<int2> GetCoords() const override { return {{0, 0}, {0, 1}, {1, 0}, {1, 1}}; }
+    };
+
+    const BigShape& GetBigShape() const override { return shape; }
+
+    Square shape;
+};
+
+TEST_F(Slots_, LetABigContentCoverTheSlotsOfItsShapeThatExist) {
+    GameModule().AddClass<Boulder, Rock, IBigSlotContent>("Test.Boulder");
+    Build({"....", "....", "... "});
+    struct Case {
+        int2 cell;
+        std::vector<int2> covered;
+    };
+    // Cells beyond the board, or without a slot, are left out.
+    const Case cases[] = {{{0, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+                          {{2, 0}, {{2, 0}, {2, 1}, {3, 1}}},
+                          {{3, 2}, {{3, 2}}}};
+    for (const auto& [cell, covered] : cases) {
+        const auto boulder = std::make_shared<Boulder>();
+        field->AddContent(boulder);
+        At(cell.X(), cell.Y())->AddContent(boulder);
+        std::vector<int2> cells;
+        for (const auto& slot : boulder->GetSlotModule()->Slots())
+            cells.push_back(slot->coordinate);
+        EXPECT_EQ(cells, covered) << cell.ToString();
+        EXPECT_EQ(boulder->GetSlotModule()->Center(), cell);
+        EXPECT_EQ(At(covered.back().X(), covered.back().Y())->GetCurrentContent(), boulder);
+        boulder->BreakParent();
+        EXPECT_EQ(boulder->GetSlotModule()->Center(), int2::Null);
+        EXPECT_EQ(At(covered.back().X(), covered.back().Y())->GetContent<Rock>(), nullptr);
+    }
+}
+
+TEST_F(Slots_, AnnounceAHitAsItIsMadeAndShareTheGroupTheyAreGiven) {
+    Build({".."});
+    std::vector<std::pair<std::size_t, bool>> heard;
+    const auto onHit = field->Events()->onHit.Subscribe([&heard](HitContext& hit) {
+        heard.emplace_back(hit.Slots().size(), hit.driver == nullptr);
+    });
+    auto group = std::make_shared<HitContext::Group>(HitContext::Group{At(0, 0)});
+    HitContext shared(*field->GetContext(), group, HitReason::Matching);
+    group->push_back(At(1, 0));
+    EXPECT_EQ(shared.Slots().size(), 2);
+    HitContext empty(*field->GetContext(), std::span<const std::shared_ptr<Slot>>(),
+                     HitReason::Unknown);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, bool>>{{1, true}, {0, true}}));
 }
 
 TEST_F(Slots_, BakeNeighboursAndTheBoardsEdge) {
@@ -221,6 +315,20 @@ TEST_F(Slots_, BakeNeighboursAndTheBoardsEdge) {
     set.all.clear();
     set.CalculateRect();
     EXPECT_EQ(set.edge, (Rect{0, 0, 3.5f, 3.5f}));
+}
+
+TEST_F(Slots_, DrawTheirCellsWithASlotsBodyAndHideItBeforeTheyAreKilled) {
+    auto level = LevelOf({". ", ".."});
+    level->gamePlay = "drawn";
+    Build(level);
+    const auto set = field->GetSlots();
+    ASSERT_TRUE(set->GetSlotsBody());
+    EXPECT_EQ(set->GetSlotsBody()->Object().Parent(), field->Root().Get());
+    RunFrames(5);
+    field->coroutine.Run(set->HidingAndKill());
+    RunFrames(5);
+    EXPECT_FALSE(set->IsAlive());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Slots_, UnselectTheContentThatWasSelected) {
