@@ -95,7 +95,6 @@ public:
     std::function<void()> onNextTurn = [] {};
 
     // The turn loop: the queue of internal tasks, the external tasks and the level checks.
-public:
     using Task = LevelGameplayTask;
     using InternalTask = LevelGameplayInternalTask;
 
