@@ -375,10 +375,6 @@ bool WhiteChip::IsSuitableForNewSlot(const Level& /*level*/, const SlotInfo& /*s
     return true;
 }
 
-SimpleChip::SimpleChip() {
-    storageElementFlags = StorageElementFlags::DefaultElement;
-}
-
 bool SimpleChip::IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const {
     return WhiteChip::IsSuitableForNewSlot(level, slot);
 }

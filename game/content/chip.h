@@ -126,12 +126,10 @@ private:
     int scoreReward = 0;
 };
 
-// The ordinary coloured chip, and the default content of new slots. The catalogue's default chip
-// is one of these.
+// The ordinary coloured chip, and the default content of new slots. The catalogue flags its
+// default chip, which is one of these, as the default element.
 class SimpleChip : public WhiteChip, public IColored, public IDefaultSlotContent {
 public:
-    SimpleChip();
-
     ItemColorInfo ColorInfo() const override { return SlotContent::ColorInfo(); }
     void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
     bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const override;

@@ -41,6 +41,7 @@ void RegisterChips() {
 }
 
 void RegisterPhysics() {
+    AddClass<ExplosionRecord, ISerializable>("ExplosionParameters");
     AddClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
     AddClass<StraightChipPhysic, ChipPhysic>("StraightChipPhysic");
     AddClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");
