@@ -17,7 +17,8 @@ void Block::OnChangeSlot() {
     SlotContent::OnChangeSlot();
     // While the board is built, the level's own chips under a block are part of its design.
     const auto turnLoop = Gameplay();
-    if (!turnLoop || !turnLoop->IsPlaying() || !GetSlotModule())
+    if (!turnLoop || !turnLoop->IsPlaying() || !GetSlotModule() ||
+        dynamic_cast<const IChipContainerBlock*>(this))
         return;
     for (const auto& chip : GetSlotModule()->GetContent<Chip>())
         if (Exists(chip))

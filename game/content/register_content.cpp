@@ -20,6 +20,7 @@ TypeBuilder<T> AddInterface(std::string_view name) {
 
 void RegisterBlocks() {
     AddInterface<IBlocking>("IBlocking");
+    AddInterface<IChipContainerBlock>("IChipContainerBlock");
     AddClass<Block, SlotContent, IBlocking>("Block").Abstract().Mark(
         BaseContentOrderAttribute(BaseContentOrder::block));
     AddClass<BigBlock, Block, IBigSlotContent>("BigBlock").Abstract();

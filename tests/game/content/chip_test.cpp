@@ -106,7 +106,7 @@ TEST_F(ChipFalls, WhoseSlotIsTakenAwayEndTheirSimulationAndFreeTheirLocks) {
 }
 
 TEST_F(ChipFalls, WithoutAnimationsReachTheCentreInOneMoveAndStillLand) {
-    Build({"c", ".", ".", "."});
+    Build({"c", ".", ".", ".", "B", "."});
     // Fast forward: nothing is shown.
     struct Fast : PuzzleSimulation {
         bool AllowSounds() const override { return false; }
@@ -116,12 +116,24 @@ TEST_F(ChipFalls, WithoutAnimationsReachTheCentreInOneMoveAndStillLand) {
         bool AllowBodies() const override { return false; }
     };
     board->SetSimulation(std::make_shared<Fast>());
-    const auto chip = ChipAt(0, 3);
+    const auto chip = ChipAt(0, 5);
     chip->StartSimulation();
     for (int step = 0; step < 4; ++step)
         board->ForceUpdate();
-    EXPECT_EQ(chip->Position(), At(0, 0)->Position());
+    EXPECT_EQ(chip->Position(), At(0, 2)->Position());
     EXPECT_FALSE(chip->toLand);
+    EXPECT_FALSE(chip->IsFalling());
+    // The cells that the one long move passed over are no waypoints any more: the next fall
+    // would wait for ever on the chip's own reservation.
+    EXPECT_THAT(chip->FallingPath(), IsEmpty());
+    EXPECT_THAT(Locker()->lockedSlots, IsEmpty());
+
+    const auto block = At(0, 1)->GetContent<Block>();
+    block->Kill();
+    board->GetSlots()->Bake();
+    for (int step = 0; step < 4; ++step)
+        board->ForceUpdate();
+    EXPECT_EQ(chip->Position(), At(0, 0)->Position());
     EXPECT_FALSE(chip->IsFalling());
 }
 
