@@ -232,7 +232,8 @@ Routine Chip::SimulationProcess() {
 
             if (!GravityReaction() && Length(LocalPosition()) <= step) {
                 // Settling: the rest of the way, straight to the centre.
-                if (!animate) {
+                // Without a speed to move at, as without physics, it could never get there.
+                if (!animate || velocity <= 0) {
                     SetLocalPosition({});
                 } else {
                     while (Length(LocalPosition()) > .001f) {

@@ -63,17 +63,32 @@ TEST_F(ChipFalls, WaitBeforeAWaypointThatAnotherChipHolds) {
     EXPECT_THAT(Locker()->lockedSlots, IsEmpty());
 }
 
-TEST_F(ChipFalls, FallingIntoOneColumnTogetherLandOneAboveTheOther) {
-    Build({"c", "c", ".", ".", "."});
-    const auto upper = ChipAt(0, 4);
+TEST_F(ChipFalls, CatchingUpWithASlowerOneWaitAndStartAgainFromTheInitialSpeed) {
+    Build({"c", ".", ".", ".", ".", ".", "c", ".", ".", "."});
+    const auto upper = ChipAt(0, 9);
     const auto lower = ChipAt(0, 3);
-    for (const auto& chip : {lower, upper})
-        chip->StartSimulation();
-    for (int step = 0; step < 300; ++step) {
+    // The upper one is at speed and a cell above the lower one when that starts from rest.
+    upper->StartSimulation();
+    for (int step = 0; step < 300 && upper->Position().y > At(0, 5)->Position().y; ++step)
         board->ForceUpdate();
-        ASSERT_GE(upper->Position().y - lower->Position().y, 1.05f - Slot::Offset)
-            << "step " << step;
+    lower->StartSimulation();
+    const float dt = 1.f / 60;
+    std::vector<float> moves;
+    for (int step = 0; step < 300; ++step) {
+        const float before = upper->Position().y;
+        board->ForceUpdate();
+        if (upper->IsFalling())
+            moves.push_back(before - upper->Position().y);
     }
+    const auto wait = std::ranges::find(moves, 0.f);
+    ASSERT_NE(wait, moves.end()) << "the upper chip must wait for the cell that the lower holds";
+    // Once the cell is free it goes on with the rest of the interrupted step, and from the next
+    // step on it falls at the initial speed again.
+    const auto resume =
+        std::ranges::find_if(wait, moves.end(), [](float move) { return move > 0; });
+    ASSERT_GT(std::distance(resume, moves.end()), 1) << "it has not started again";
+    EXPECT_FLOAT_EQ(resume[1], (physic->speedInitial + physic->acceleration * dt) * dt);
+
     EXPECT_EQ(ChipAt(0, 0), lower);
     EXPECT_EQ(ChipAt(0, 1), upper);
     EXPECT_EQ(lower->Position(), At(0, 0)->Position());
@@ -135,6 +150,21 @@ TEST_F(ChipFalls, WithoutAnimationsReachTheCentreInOneMoveAndStillLand) {
         board->ForceUpdate();
     EXPECT_EQ(chip->Position(), At(0, 0)->Position());
     EXPECT_FALSE(chip->IsFalling());
+}
+
+TEST(SlotLocker, ReservesEachSlotOnceAndLetsALockingWaitStepByStep) {
+    const auto slot = GameEntity::New<Slot>();
+    Chip::SlotLocker locker;
+    EXPECT_TRUE(locker.Lock(slot));
+    EXPECT_FALSE(locker.Lock(slot));
+    EXPECT_FALSE(locker.Lock(nullptr));
+    const Routine locking = locker.Locking(slot);
+    EXPECT_TRUE(locking.Step());
+    EXPECT_TRUE(locking.Step());
+    locker.Unlock(slot);
+    EXPECT_FALSE(locking.Step()) << "it takes the slot as soon as it is free";
+    EXPECT_TRUE(locker.IsLocked(*slot));
+    EXPECT_EQ(locker.lockedSlots.size(), 1);
 }
 
 TEST_F(ChipFalls, StopAtObstaclesAndPassHoles) {
