@@ -186,6 +186,8 @@ Routine Chip::SimulationProcess() {
     const auto nearWaypoint = [this, &waypoint] {
         return Length(Position() - waypoint->Position()) <= lockDistance;
     };
+    // A dead chip, or one that no slot holds any more, has nowhere to go.
+    const auto lost = [this] { return !IsAlive() || !GetSlotModule() || !GetSlotModule()->Slot(); };
 
     while (true) {
         // Idle point.
@@ -195,7 +197,7 @@ Routine Chip::SimulationProcess() {
         const auto turnLoop = Gameplay();
         if (!IsEnabled() || !turnLoop || !turnLoop->IsPlaying() || IsBeingDestroyed())
             continue;
-        if (!GetSlotModule() || !GetSlotModule()->Slot())
+        if (lost())
             co_return;
 
         if (GravityReaction()) {
@@ -204,7 +206,7 @@ Routine Chip::SimulationProcess() {
             if (waypoint && nearWaypoint())
                 while (!locker->Lock(waypoint)) {
                     co_yield NextStep;
-                    if (!IsAlive())
+                    if (lost())
                         co_return;
                 }
             scope.Release(previous);
@@ -213,8 +215,11 @@ Routine Chip::SimulationProcess() {
         // Moving, until the chip rests at its slot's centre.
         while (LocalPosition().x != 0 || LocalPosition().y != 0) {
             falling = true;
-            while (lockPosition)
+            while (lockPosition) {
                 co_yield NextStep;
+                if (lost())
+                    co_return;
+            }
             if (IsBeingDestroyed())
                 break;
             const float delta = Time().Delta();
@@ -240,7 +245,7 @@ Routine Chip::SimulationProcess() {
                         float reserve = Time().Delta() * velocity;
                         SetLocalPosition(EngineMath::MoveByPath(LocalPosition(), {}, reserve));
                         co_yield NextStep;
-                        if (!GetSlotModule() || !GetSlotModule()->Slot())
+                        if (lost())
                             co_return;
                     }
                 }
@@ -283,7 +288,7 @@ Routine Chip::SimulationProcess() {
                     velocity = 0;
                     while (!locker->Lock(waypoint)) {
                         co_yield NextStep;
-                        if (!IsAlive())
+                        if (lost())
                             co_return;
                     }
                 }
@@ -291,7 +296,7 @@ Routine Chip::SimulationProcess() {
             }
             co_yield NextStep;
             falling = false;
-            if (!GetSlotModule() || !GetSlotModule()->Slot())
+            if (lost())
                 co_return;
         }
 
