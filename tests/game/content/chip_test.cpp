@@ -6,7 +6,6 @@
 namespace KMatchThree::ChipTesting {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 using ChipFalls = ChipBoard;
