@@ -15,10 +15,19 @@ const Type& Block::GetContentBaseType() const {
 
 void Block::OnChangeSlot() {
     SlotContent::OnChangeSlot();
+    if (!GetSlotModule())
+        return;
+    // One block to a slot, also in the cells that a big block only links: another block there
+    // is released, as the slot releases one in the cell that the block was put into.
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    for (const auto& slot : GetSlotModule()->Slots())
+        if (const auto blocks = slot->GetAllContent<Block>())
+            for (const auto& other : *blocks)
+                if (other != self)
+                    slot->RemoveContent(other);
     // While the board is built, the level's own chips under a block are part of its design.
     const auto turnLoop = Gameplay();
-    if (!turnLoop || !turnLoop->IsPlaying() || !GetSlotModule() ||
-        dynamic_cast<const IChipContainerBlock*>(this))
+    if (!turnLoop || !turnLoop->IsPlaying() || dynamic_cast<const IChipContainerBlock*>(this))
         return;
     for (const auto& chip : GetSlotModule()->GetContent<Chip>())
         if (Exists(chip))

@@ -23,11 +23,15 @@ TEST_F(Blocks, PutIntoASlotDuringPlayKillTheChipThereAndReleaseTheBlockBefore) {
     EXPECT_EQ(At(0, 0)->GetAllContent().size(), 1);
     EXPECT_FALSE(first->GetSlotModule()->HasSlot());
 
-    // A big block crushes the chips under every cell that it covers.
-    const auto others = std::vector{ChipAt(1, 0), ChipAt(0, 1), ChipAt(1, 1)};
+    // A big block crushes the chips under every cell that it covers, and takes the place of a
+    // block in a cell that it only links.
+    const auto others = std::vector{ChipAt(1, 0), ChipAt(0, 1)};
+    const auto corner = Put<Block>("block", 1, 1);
     const auto big = Put<BigSimpleBlock>("big", 0, 0);
     for (const auto& other : others)
         EXPECT_FALSE(other->IsAlive());
+    EXPECT_FALSE(corner->GetSlotModule()->HasSlot());
+    EXPECT_EQ(At(1, 1)->GetAllContent().size(), 1);
     for (const int2 cell : {int2(0, 0), int2(1, 0), int2(0, 1), int2(1, 1)})
         EXPECT_EQ(At(cell.X(), cell.Y())->GetCurrentContent(), big) << cell.ToString();
 }
