@@ -82,6 +82,30 @@ TEST_F(Blocks, OfLayersLoseOneToEachHitAndGoWithTheLast) {
     pool->Dispose();
 }
 
+TEST_F(Blocks, LikeChipsFreeTheirSlotAsTheirDestructionShowsAndPlainChipsOnlyAtItsEnd) {
+    Build({".."});
+    const auto crate = Put<Chip>("crate", 0, 0);
+    const auto chip = Put<Chip>("chip", 1, 0);
+    const auto pool = MatchingPool::Get(*board->GetContext());
+    pool->Open();
+    for (int x = 0; x < 2; ++x)
+        At(x, 0)->Hit(
+            std::make_shared<HitContext>(*board->GetContext(), At(x, 0), HitReason::Player));
+    bool crateFreedAlive = false;
+    bool chipFreedAlive = false;
+    for (int step = 0; step < 100 && (crate->IsAlive() || chip->IsAlive()); ++step) {
+        board->ForceUpdate();
+        crateFreedAlive = crateFreedAlive || (crate->IsAlive() && !ChipAt(0, 0));
+        chipFreedAlive = chipFreedAlive || (chip->IsAlive() && !ChipAt(1, 0));
+    }
+    EXPECT_TRUE(crateFreedAlive);
+    EXPECT_FALSE(chipFreedAlive);
+    EXPECT_FALSE(crate->IsAlive());
+    EXPECT_FALSE(chip->IsAlive());
+    EXPECT_TRUE(pool->IsEmpty());
+    pool->Dispose();
+}
+
 TEST(RectBigShape, CoversColumnsFromTheBottomLeftCell) {
     EXPECT_THAT(RectBigShape(int2(2, 3)).GetCoords(),
                 testing::ElementsAre(int2(0, 0), int2(0, 1), int2(0, 2), int2(1, 0), int2(1, 1),

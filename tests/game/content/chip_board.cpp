@@ -12,6 +12,7 @@ namespace {
 constexpr auto catalogue = R"({items: {
     {type: Test.Idle, ID: idle}, {type: Test.Spout, ID: spout},
     {type: KMatchThree.Core.SimpleChip, ID: chip, scoreReward: 10},
+    {type: KMatchThree.Core.BlockChip, ID: crate, scoreReward: 30},
     {type: KMatchThree.Core.SimpleBlock, ID: block, scoreReward: 20, layerScoreReward: 5},
     {type: KMatchThree.Core.SimpleBlock, ID: hole, blockingType: 1},
     {type: KMatchThree.Core.BigSimpleBlock, ID: big, scoreReward: 40},
