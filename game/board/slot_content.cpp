@@ -49,7 +49,8 @@ int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
     }
     if (const auto board = GetField())
         board->coroutine.Run(DestroyingBase());
-    return destroyable->ScoreReward();
+    // A destruction that could not begin, such as one outside the matching phase, earns nothing.
+    return destroying ? destroyable->ScoreReward() : 0;
 }
 
 int SlotContent::HitAndScore(std::shared_ptr<HitContext> hit) {
@@ -61,10 +62,11 @@ Routine SlotContent::DestroyingBase() {
     auto* const destroyable = dynamic_cast<IDestroyable*>(this);
     if (!destroyable || IsDestroying() || destroyed)
         co_return;
+    // Held for the whole run, also when the routine is stopped, so the turn loop waits for it.
+    // It is taken first: a closed pool raises, and the content must then stay as it was.
+    const MatchingPool::Lease ticket = MatchingPool::Get(*RequireContext())->Use();
     destroying = true;
     destroyed = true;
-    // Held for the whole run, also when the routine is stopped, so the turn loop waits for it.
-    const MatchingPool::Lease ticket = MatchingPool::Get(*RequireContext())->Use();
 
     if (destroyingDelay > 0) {
         if (!Simulation() || Simulation()->AllowToWait())

@@ -150,6 +150,9 @@ TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     const auto gem = ContentAt<Gem>(0, 0);
     const auto slot = At(0, 0);
     field->Kill();
+    // Leaving bears being called again.
+    field->OnRemoveFromSpace(*space);
+    gem->OnRemoveFromSpace(*space);
     EXPECT_FALSE(gem->IsAlive());
     EXPECT_FALSE(slot->IsAlive());
     EXPECT_EQ(gem->GetField(), nullptr);

@@ -150,6 +150,17 @@ TEST_F(Slots_, HoldATicketOfThePoolForTheWholeDestruction) {
     EXPECT_TRUE(pool->IsEmpty());
 }
 
+TEST_F(Slots_, EarnNothingForAHitOutsideTheMatchingPhaseAndStayHittable) {
+    Build({"."});
+    const auto gem = ContentAt<Gem>(0, 0);
+    EXPECT_EQ(gem->Hit(HitOf({{0, 0}}, HitReason::Matching)), 0);
+    EXPECT_FALSE(gem->IsDestroying());
+    EXPECT_FALSE(gem->IsDestroyed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The pool is not open")));
+    Pool()->Open();
+    EXPECT_EQ(gem->Hit(HitOf({{0, 0}}, HitReason::Matching)), 10);
+}
+
 TEST_F(Slots_, RefuseHitsOnContentBornInThisMatchPassExceptThePlayers) {
     Build({"."});
     Pool()->Open();
