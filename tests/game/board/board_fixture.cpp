@@ -10,7 +10,9 @@ constexpr auto catalogue = R"(
     {type: Test.Rock, ID: rock, scoreReward: 30}, {type: Test.Gap, ID: gap},
     {type: Test.Gem, ID: gem, scoreReward: 10, destroyingDelay: 0.5},
     {type: Test.Crust, ID: crust, layer: 3, scoreReward: 50, layerScoreReward: 5},
-    {type: Test.Play, ID: play}, {type: KMatchThree.Core.Gravitation, ID: gravity},
+    {type: Test.Play, ID: play}, {type: Test.Berry, ID: berry},
+    {type: KMatchThree.Core.ItemColorPalette, ID: five,
+     color: {"255.0.0.255", "0.255.0.255", "0.0.255.255", "255.255.0.255", "0.255.255.255"}}, {type: KMatchThree.Core.Gravitation, ID: gravity},
     {type: KMatchThree.Core.Walls, ID: walls, verticalWallBody: Wall, horizontalWallBody: Wall,
      cornerBody: Corner})";
 
@@ -55,6 +57,8 @@ std::shared_ptr<Level> BoardFixture::LevelOf(const std::vector<std::string>& row
                 slot->AddContent(item("rock"));
             if (cell == 'H')
                 slot->AddContent(item("gap"));
+            if (cell == 'b')
+                slot->AddContent(item("berry"));
             if (cell == '.' || cell == 'c')
                 slot->AddContent(item("gem"));
             if (cell == 'c')

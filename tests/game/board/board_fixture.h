@@ -89,7 +89,7 @@ struct Play : LevelGameplay {
 };
 
 // A board in an enabled space, built from rows of cells: '.' a gem, 'R' a rock, 'H' a hole, 'c' a
-// gem under a crust of three layers, ' ' no slot. The first row is the top one.
+// gem under a crust, 'b' a berry, ' ' no slot. The first row is the top one.
 class BoardFixture : public BoardRecords {
 protected:
     BoardFixture();

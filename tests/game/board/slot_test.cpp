@@ -1,4 +1,7 @@
 #include "board_fixture.h"
+#include "framework/routines/coroutine_core.h"
+#include "game/board/item_color_palette.h"
+#include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/matching_pool.h"
@@ -198,6 +201,32 @@ TEST_F(Slots_, HitABlockOnceForAMatchBesideIt) {
     HitOf({{0, 1}, {0, 0}, {2, 1}}, HitReason::Matching);
     EXPECT_EQ(rock->asked, 1);
     EXPECT_TRUE(rock->IsDestroying());
+}
+
+TEST_F(Slots_, DrawTheColoursOfTheirChipsFromTheirOwnStreams) {
+    std::vector<std::vector<int>> runs;
+    for (int run = 0; run < 2; ++run) {
+        field = Field::Create(LevelOf({"bbbbbb"}), space);
+        auto settings = std::make_shared<FixedSizeColorSettings>();
+        settings->count = 3;
+        settings->colorPalette = LevelContent::GetItem<ItemColorPalette>("five");
+        settings->Initialize();
+        field->GetContext()->SetArgument<LevelColorSettings>(settings);
+        space->AddItem(field);
+        CoroutineCore core;
+        std::ignore =
+            core.Run(field->BuildStage(), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+        std::vector<int> colours;
+        for (int x = 0; x < 6; ++x) {
+            const ItemColorInfo colour = ContentAt<Berry>(x, 0)->ColorInfo();
+            EXPECT_EQ(colour.type, ItemColor::Known);
+            EXPECT_GE(colour.ID, 0);
+            EXPECT_LT(colour.ID, 3);
+            colours.push_back(colour.ID);
+        }
+        runs.push_back(colours);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(Slots_, BakeNeighboursAndTheBoardsEdge) {
