@@ -25,7 +25,7 @@ void AddStandIn(std::string_view name) {
 
 BoardFixture::BoardFixture() {
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
-    AddStandIn<Rock, Stone, IDestroyable, IBlocking, INearHitDestroyable>("Rock");
+    AddStandIn<Rock, Stone, IDestroyable, IBlocking, INearHitDestroyable, ILineBreaker>("Rock");
     AddStandIn<Gap, Rock>("Gap");
     AddStandIn<Gem, Drop, IDestroyable, IPushable>("Gem");
     AddStandIn<Crust, Moss, ILayered>("Crust");

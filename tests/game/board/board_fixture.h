@@ -34,8 +34,9 @@ struct Breakable : Base, virtual IDestroyable {
     int destroyings = 0;
 };
 
-// A block that a match beside it damages.
-struct Rock : Breakable<Stone>, IBlocking, INearHitDestroyable {
+// A block that a match beside it damages, and that may stop lines.
+struct Rock : Breakable<Stone>, IBlocking, INearHitDestroyable, ILineBreaker {
+    bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
     BlockingType GetBlockingType() const override { return blocking; }
     bool CanBeHit(const HitContext* /*hit*/) const override {
         ++asked;
