@@ -229,6 +229,59 @@ TEST_F(Slots_, DrawTheColoursOfTheirChipsFromTheirOwnStreams) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A block of two by two cells, which lies in the cell it was put into and the three beyond.
+struct Boulder : Rock, IBigSlotContent {
+    struct Square : BigShape {
+        std::vector<int2> GetCoords() const override { return {{0, 0}, {0, 1}, {1, 0}, {1, 1}}; }
+    };
+
+    const BigShape& GetBigShape() const override { return shape; }
+
+    Square shape;
+};
+
+TEST_F(Slots_, LetABigContentCoverTheSlotsOfItsShapeThatExist) {
+    GameModule().AddClass<Boulder, Rock, IBigSlotContent>("Test.Boulder");
+    Build({"....", "....", "... "});
+    struct Case {
+        int2 cell;
+        std::vector<int2> covered;
+    };
+    // Cells beyond the board, or without a slot, are left out.
+    const Case cases[] = {{{0, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+                          {{2, 0}, {{2, 0}, {2, 1}, {3, 1}}},
+                          {{3, 2}, {{3, 2}}}};
+    for (const auto& [cell, covered] : cases) {
+        const auto boulder = std::make_shared<Boulder>();
+        field->AddContent(boulder);
+        At(cell.X(), cell.Y())->AddContent(boulder);
+        std::vector<int2> cells;
+        for (const auto& slot : boulder->GetSlotModule()->Slots())
+            cells.push_back(slot->coordinate);
+        EXPECT_EQ(cells, covered) << cell.ToString();
+        EXPECT_EQ(boulder->GetSlotModule()->Center(), cell);
+        EXPECT_EQ(At(covered.back().X(), covered.back().Y())->GetCurrentContent(), boulder);
+        boulder->BreakParent();
+        EXPECT_EQ(boulder->GetSlotModule()->Center(), int2::Null);
+        EXPECT_EQ(At(covered.back().X(), covered.back().Y())->GetContent<Rock>(), nullptr);
+    }
+}
+
+TEST_F(Slots_, AnnounceAHitAsItIsMadeAndShareTheGroupTheyAreGiven) {
+    Build({".."});
+    std::vector<std::pair<std::size_t, bool>> heard;
+    const auto onHit = field->Events()->onHit.Subscribe([&heard](HitContext& hit) {
+        heard.emplace_back(hit.Slots().size(), hit.driver == nullptr);
+    });
+    auto group = std::make_shared<HitContext::Group>(HitContext::Group{At(0, 0)});
+    HitContext shared(*field->GetContext(), group, HitReason::Matching);
+    group->push_back(At(1, 0));
+    EXPECT_EQ(shared.Slots().size(), 2);
+    HitContext empty(*field->GetContext(), std::span<const std::shared_ptr<Slot>>(),
+                     HitReason::Unknown);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, bool>>{{1, true}, {0, true}}));
+}
+
 TEST_F(Slots_, BakeNeighboursAndTheBoardsEdge) {
     Build({"     .", "      ", ".     "});
     const auto left = At(0, 0);
