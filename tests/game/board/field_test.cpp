@@ -145,6 +145,41 @@ TEST_F(Boards, FitTheirRectangleIntoAnAreaAndSlideThereOneAtATime) {
     EXPECT_EQ(field->Root()->LocalScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(Boards, PutTheBodiesOfTheirContentsUnderTheirRootUnlessBodiesAreOff) {
+    Build({".."});
+    const auto shown = Clone(LevelContent::GetItem<Gem>("gem"));
+    shown->SetBodyName("Wall");
+    field->AddContent(shown);
+    ASSERT_TRUE(shown->Body());
+    EXPECT_EQ(shown->Body()->Object().Parent(), field->Root().Get());
+
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    const auto hidden = Clone(LevelContent::GetItem<Gem>("gem"));
+    hidden->SetBodyName("Wall");
+    field->AddContent(hidden);
+    EXPECT_FALSE(hidden->Body());
+}
+
+TEST_F(Boards, HideAndKillAContentOnTheirCoreAfterItHasLeftItsSlot) {
+    Build({".."});
+    const auto gem = ContentAt<Gem>(0, 0);
+    gem->HideAndKill();
+    EXPECT_TRUE(gem->IsDestroyed());
+    EXPECT_EQ(At(0, 0)->GetCurrentContent(), nullptr);
+    Step(3);
+    EXPECT_FALSE(gem->IsAlive());
+    EXPECT_EQ(gem->GetField(), nullptr);
+
+    // Taken off the board, a content keeps living.
+    const auto other = ContentAt<Gem>(1, 0);
+    field->RemoveContent(*other);
+    EXPECT_TRUE(other->IsAlive());
+    EXPECT_FALSE(other->IsEnabled());
+    EXPECT_FALSE(field->GetContext()->Contains(*other));
+    EXPECT_EQ(other->GetField(), nullptr);
+    EXPECT_EQ(At(1, 0)->GetCurrentContent(), nullptr);
+}
+
 TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
