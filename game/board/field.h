@@ -99,6 +99,11 @@ public:
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
 
+    // The board's core, shared for as long as the board lives.
+    std::shared_ptr<CoroutineCore> Core() {
+        return {std::static_pointer_cast<Field>(shared_from_this()), &coroutine};
+    }
+
     CoroutineCore coroutine;
     // Set when the level is won; script steps that would still act on the board then do nothing.
     bool complete = false;

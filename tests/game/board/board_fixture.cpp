@@ -31,7 +31,12 @@ BoardFixture::BoardFixture() {
     AddStandIn<Crust, Moss, ILayered>("Crust");
     AddStandIn<Play, LevelGameplay>("Play");
     SetCatalogue(catalogue);
-    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}");
+    AddFile("clips/board.yaml", "Hide: {tracks: {.: {position.y: {0: 0, 0.25: -1}}}}\n"
+                                "Selected: {wrap: loop, tracks: {.: {position.x: {0: 0, 0.25: "
+                                "1}}}}");
+    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
+                                 "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
+                                 "Selected: Selected}}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);

@@ -55,8 +55,14 @@ struct Gap : Rock {
 // A chip that explosions push.
 struct Gem : Breakable<Drop>, IPushable {
     void AddImpuls(Vector2 impuls) override { pushes.push_back(impuls); }
-    void OnSelect() override { ++selects; }
-    void OnUnselect() override { ++unselects; }
+    void OnSelect() override {
+        ++selects;
+        SlotContent::OnSelect();
+    }
+    void OnUnselect() override {
+        ++unselects;
+        SlotContent::OnUnselect();
+    }
 
     std::vector<Vector2> pushes;
     int selects = 0;

@@ -180,6 +180,25 @@ TEST_F(Boards, HideAndKillAContentOnTheirCoreAfterItHasLeftItsSlot) {
     EXPECT_EQ(At(1, 0)->GetCurrentContent(), nullptr);
 }
 
+TEST_F(Boards, HideAContentWithItsClipAndStopItsSelectionFirst) {
+    Build({".."});
+    const auto gem = Clone(LevelContent::GetItem<Gem>("gem"));
+    gem->SetBodyName("Plum");
+    field->AddContent(gem);
+    At(0, 0)->AddContent(gem);
+    ASSERT_TRUE(gem->Body());
+    field->GetSlots()->Select(At(0, 0));
+    EXPECT_TRUE(gem->Animator()->IsPlaying());
+
+    gem->HideAndKill();
+    RunFrames(3, .02f);
+    // The clip lasts a quarter of a second, as does a round of the selection loop.
+    EXPECT_TRUE(gem->IsAlive());
+    // The selection that nobody ends finishes its round, then the clip plays.
+    RunFrames(30, .02f);
+    EXPECT_FALSE(gem->IsAlive());
+}
+
 TEST_F(Boards, KillEveryContentWhenTheyLeaveTheirSpace) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
