@@ -3,6 +3,7 @@
 #include "game/board/register_board.h"
 #include "game/content/register_content.h"
 #include "game/meta/launcher.h"
+#include "game/presentation/register_presentation.h"
 
 namespace KMatchThree {
 
@@ -16,6 +17,7 @@ CodeModule& GameModule() {
 void RegisterGame() {
     RegisterBoard();
     RegisterContent();
+    RegisterPresentation();
     Meta::Launcher::Register();
 }
 

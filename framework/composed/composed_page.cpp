@@ -52,6 +52,7 @@ void ComposedPage::Show(std::shared_ptr<Page> page) {
     if (requests.empty() && !IsShown())
         DismissAll();
     page->isDropped = false;
+    page->isClosedEarly = false;
     Ask({Request::Kind::Show, std::move(page)});
 }
 
@@ -97,6 +98,11 @@ Routine ComposedPage::Serving() {
 
 Routine ComposedPage::Serve(Request request) {
     using enum Request::Kind;
+    // A page that was closed while it waited here, such as a short wait behind a closing pop-up.
+    if (request.kind == Show && request.page->isClosedEarly) {
+        request.page->isDropped = true;
+        co_return;
+    }
     // A page that was covered while its closing waited leaves unseen. A host that holds no page
     // stays as whoever else switched it has left it.
     const bool isCovered = request.kind == Close && request.page && request.page != currentPage;

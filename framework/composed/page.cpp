@@ -45,6 +45,8 @@ void Page::Hide() {
 void Page::Close() {
     if (pageManager && pageManager->GetCurrentPage().get() == this)
         pageManager->Close();
+    else if (!isBuilt)
+        isClosedEarly = true;
     StopListening();
 }
 

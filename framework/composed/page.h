@@ -53,7 +53,8 @@ public:
     void Hide();
     bool IsVisible() const { return visible; }
 
-    // Has its host close it, if it is the current page there.
+    // Has its host close it, if it is the current page there. A page that still waits for its host
+    // to show it is not shown at all.
     void Close();
     // Raises NullReferenceError before it has been built.
     void ShowSubPage(std::shared_ptr<Page> page);
@@ -91,6 +92,8 @@ private:
     std::shared_ptr<Page> parentPage;
     // The last request to show it will never be served.
     bool isDropped = false;
+    // Closed before its host came to show it.
+    bool isClosedEarly = false;
     bool visible = false;
     bool isBuilt = false;
 };

@@ -2,6 +2,7 @@
 
 #include "base/utilities/extensions_other.h"
 #include "base/utilities/k_math.h"
+#include "base/utilities/ranges.h"
 #include "engine/animation/easing.h"
 #include "engine/app/frame_time.h"
 #include "engine/core/console.h"
@@ -208,24 +209,26 @@ void VirtualizedScroll::JumpTo(float value) {
 void VirtualizedScroll::BuildWindow() {
     const std::uint64_t listing = listings;
     const float viewSize = ViewSize();
+    // Both ends belong to the view, so an item that only touches it is shown. A hook may have
+    // moved the list since the walk began.
     const auto isInView = [&](const ItemInfo& info) {
-        const float start = StartPadding() + info.position - position;
-        return start < viewSize && start + info.size > 0 && IsActiveAndEnabled();
+        const float start = StartPadding() + info.position;
+        return FloatRange(position, position + viewSize).Overlaps({start, start + info.size}) &&
+               IsActiveAndEnabled();
     };
-    // Those that leave go first, so that their bodies can serve those that come.
+    // In list order. An item whose body someone else has killed is shown anew.
     for (std::size_t index = 0; index < infos.size(); ++index) {
-        if (infos[index].visible && !isInView(infos[index])) {
-            Hide(infos[index]);
-            if (listing != listings)
-                return;
-        }
-    }
-    // An item whose body someone else has killed is shown anew.
-    for (std::size_t index = 0; index < infos.size(); ++index) {
-        if (infos[index].visible && infos[index].body)
+        if (!isInView(infos[index])) {
+            if (infos[index].visible) {
+                Hide(infos[index]);
+                if (listing != listings)
+                    return;
+            }
+        } else if (infos[index].visible && infos[index].body) {
             Align(infos[index]);
-        else if (isInView(infos[index]) && !Show(index))
+        } else if (!Show(index)) {
             return;
+        }
     }
 }
 

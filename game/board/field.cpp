@@ -272,6 +272,14 @@ void Field::OnAddToSpace(Space& home) {
     object.SetLocalRotation({1, 0, 0, 0});
     object.SetLocalScale({0, 0, 0});
     root = &object;
+    std::ignore = home.GetContext()->Catch<SpaceCamera>(
+        [board = weak_from_this()](const std::shared_ptr<SpaceCamera>& caught) {
+            const auto self = std::static_pointer_cast<Field>(board.lock());
+            if (!self || !Exists(caught))
+                return false;
+            self->camera = caught;
+            return true;
+        });
 }
 
 void Field::OnRemoveFromSpace(Space& home) {

@@ -5,6 +5,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
+#include "framework/cameras/space_camera.h"
 #include "framework/contexts/live_context.h"
 #include "framework/jobs/self_update.h"
 #include "framework/routines/coroutine_core.h"
@@ -64,6 +65,8 @@ public:
     std::shared_ptr<LevelGameplay> Gameplay() const { return gameplay; }
     std::shared_ptr<Slots> GetSlots() const { return slots; }
     const Handle<SceneObject>& Root() const { return root; }
+    // The space's camera, caught when the board joins the space.
+    std::shared_ptr<SpaceCamera> Camera() const { return camera.lock(); }
 
     // Builds the board over several steps: it yields after the first slot, and from then on
     // whenever 0.025 s of wall-clock time have passed.
@@ -96,6 +99,11 @@ public:
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
 
+    // The board's core, shared for as long as the board lives.
+    std::shared_ptr<CoroutineCore> Core() {
+        return {std::static_pointer_cast<Field>(shared_from_this()), &coroutine};
+    }
+
     CoroutineCore coroutine;
     // Set when the level is won; script steps that would still act on the board then do nothing.
     bool complete = false;
@@ -105,6 +113,7 @@ private:
     std::shared_ptr<LiveContext> fieldContext;
     std::weak_ptr<Space> space;
     std::shared_ptr<Level> level;
+    std::weak_ptr<SpaceCamera> camera;
     std::shared_ptr<LevelEvents> events;
     std::shared_ptr<LevelGameplay> gameplay;
     std::shared_ptr<Slots> slots;

@@ -2,13 +2,17 @@
 
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
+#include "framework/animation/content_animator.h"
 #include "framework/device/vibrator.h"
 #include "framework/localization/localized_text.h"
 #include "framework/spaces/space.h"
+#include "framework/spaces/space_object.h"
+#include "framework/spaces/space_time.h"
 #include "game/board/content_info.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/level_content_animator.h"
 
 namespace KMatchThree::inline Core {
 
@@ -40,6 +44,8 @@ void LevelContent::ApplyDesign(ContentInfo& design) {
 
 void LevelContent::OnChangeSimulation(std::shared_ptr<PuzzleSimulation> value) {
     simulation = std::move(value);
+    if (lcAnimator)
+        lcAnimator->SetSimulation(simulation);
 }
 
 void LevelContent::OnAddToSpace(Space& space) {
@@ -53,10 +59,63 @@ void LevelContent::OnAddToSpace(Space& space) {
     if (const auto shared = space.GetContext())
         scriptEvents = shared->GetArgument<LevelScriptEvents>();
     SpacePhysicalItem::OnAddToSpace(space);
+    const auto board = GetField();
+    lcAnimator = std::make_shared<LevelContentAnimator>(*this, board ? board->Core() : nullptr);
+    lcAnimator->SetSimulation(simulation);
+}
+
+void LevelContent::OnRemoveFromSpace(Space& space) {
+    // While the body is still its own.
+    if (lcAnimator)
+        lcAnimator->Release();
+    SpacePhysicalItem::OnRemoveFromSpace(space);
+}
+
+void LevelContent::OnEnable() {
+    SpacePhysicalItem::OnEnable();
+    const auto board = GetField();
+    const auto body = Body().ToHandle();
+    if (!board || !body)
+        return;
+    const auto turnLoop = Gameplay();
+    if (turnLoop && turnLoop->IsPlaying()) {
+        if (lcAnimator)
+            std::ignore = lcAnimator->PlayClip("Awake");
+    } else if (const auto player = body->Object().GetComponent<ContentAnimator>()) {
+        player->RewindEnd("Awake");
+    }
+    board->coroutine.Run(Blinking(std::static_pointer_cast<LevelContent>(shared_from_this())));
+}
+
+Routine LevelContent::Blinking(std::weak_ptr<LevelContent> content) {
+    for (;;) {
+        Routine blink;
+        if (const auto self = content.lock()) {
+            if (!Exists(self) || !self->IsEnabled() || !self->lcAnimator ||
+                !self->lcAnimator->HasClip("Blink"))
+                co_return;
+            if (!self->lcAnimator->IsPlaying())
+                blink = self->lcAnimator->PlayClipAndWait("Blink");
+        } else {
+            co_return;
+        }
+        if (blink)
+            co_yield std::move(blink);
+        // Decorative, so from the main generator: blinking never changes a board's results.
+        const float pause = KRandom::Main().Range(2.f, 6.f);
+        Routine wait;
+        if (const auto self = content.lock(); Exists(self))
+            wait = self->Time().Wait(pause);
+        else
+            co_return;
+        co_yield std::move(wait);
+    }
 }
 
 void LevelContent::Show() {
     SetEnabled(true);
+    if (lcAnimator)
+        std::ignore = lcAnimator->PlayClip("Awake");
 }
 
 void LevelContent::Hide() {
@@ -67,6 +126,9 @@ void LevelContent::Hide() {
 }
 
 void LevelContent::HideAndKill() {
+    // A selection or hint loop that nobody will end must not hold the last clip back.
+    if (lcAnimator)
+        lcAnimator->StopLoops();
     if (const auto board = GetField())
         board->coroutine.Run(HidingAndKill());
     else
@@ -76,6 +138,10 @@ void LevelContent::HideAndKill() {
 Routine LevelContent::Hiding() {
     if (!IsAlive())
         co_return;
+    if (lcAnimator) {
+        lcAnimator->StopLoops();
+        co_yield lcAnimator->PlayClipAndWait("Hide");
+    }
     SetEnabled(false);
 }
 

@@ -99,6 +99,7 @@ public:
     const std::shared_ptr<LevelContentAnimator>& Animator() const { return lcAnimator; }
 
     void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
 
     // The entries of a physical item, then "ID" once more.
     void Serialize(Writer& writer) const override;
@@ -107,9 +108,14 @@ public:
 protected:
     LevelContent() = default;
 
+    // Shows the last pose of "Awake", or plays it once the turn loop is playing, and blinks.
+    void OnEnable() override;
     void OnKill() override;
 
 private:
+    // Blinks now and then while it is enabled. It holds the content weakly, as it never ends.
+    static Routine Blinking(std::weak_ptr<LevelContent> content);
+
     std::string id;
     std::shared_ptr<LevelContentAnimator> lcAnimator;
     std::shared_ptr<LevelEvents> events;

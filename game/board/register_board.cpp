@@ -2,6 +2,7 @@
 
 #include "base/serialization/type_name_packer.h"
 #include "game/board/design_variables.h"
+#include "game/board/gravitation.h"
 #include "game/board/item_color_palette.h"
 #include "game/board/level.h"
 #include "game/board/level_color_settings.h"
@@ -11,6 +12,7 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/board/walls.h"
 #include "game/game_module.h"
 #include "game/gameplay/level_gameplay.h"
 
@@ -53,12 +55,17 @@ void RegisterContents() {
     AddInterface<INearHitDestroyable, IDestroyable>("INearHitDestroyable");
     AddInterface<ILineBreaker>("ILineBreaker");
     AddInterface<IBigSlotContent>("IBigSlotContent");
+    AddInterface<IBlocking>("IBlocking");
+    AddInterface<IPushable>("IPushable");
     AddClass<SlotContent, LevelContent>("SlotContent");
     AddClass<Slot, LevelContent>("Slot");
     AddClass<Slots, LevelContent>("Slots");
     AddClass<LevelGameplay, LevelContent>("LevelGameplay").Abstract();
     AddClass<LevelExtension, LevelContent>("LevelExtension").Abstract();
     AddClass<LevelScriptExtension, LevelContent>("LevelScriptExtension").Abstract();
+    AddClass<LevelSlotExtension, LevelExtension>("LevelSlotExtension").Abstract();
+    AddClass<Gravitation, LevelSlotExtension>("Gravitation");
+    AddClass<Walls, LevelSlotExtension>("Walls");
     AddClass<ItemColorPalette, LevelContent>("ItemColorPalette");
 }
 

@@ -3,6 +3,7 @@
 #include "base/utilities/sides.h"
 #include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
+#include "framework/controls/clickables.h"
 #include "game/board/slot_content.h"
 #include "game/board/slot_module.h"
 
@@ -17,7 +18,7 @@ class Slots;
 // One cell of the board. It keeps its contents sorted by base kind (blocks, chips, modifiers,
 // generators), knows its neighbours and where a chip in it would fall, and passes hits on to the
 // right contents. Slots are board contents themselves; the slot set indexes and bakes them.
-class Slot final : public LevelContent {
+class Slot final : public LevelContent, public ICastable {
 public:
     using ContentList = std::vector<std::shared_ptr<SlotContent>>;
 
@@ -84,7 +85,8 @@ public:
     int HitAndScore(const std::shared_ptr<HitContext>& context);
 
     bool IsInteractable() const;
-    bool IsAvaliableForClick(int /*mode*/) const { return IsEnabled(); }
+    Vector2 ClickPosition() const override { return Position(); }
+    bool IsAvaliableForClick(int /*mode*/) const override { return IsEnabled(); }
     void OnSelect();
     void OnUnselect();
 

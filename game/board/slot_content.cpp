@@ -5,6 +5,7 @@
 #include "base/utilities/type_discovery.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
+#include "framework/spaces/space_object.h"
 #include "framework/spaces/space_time.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -15,6 +16,8 @@
 #include "game/board/slot_module.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/presentation/layer_trigger.h"
+#include "game/presentation/set_sprite_repaint.h"
 
 namespace KMatchThree::inline Core {
 
@@ -43,13 +46,16 @@ int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
     if (auto* const layered = dynamic_cast<ILayered*>(this)) {
         layered->SetLayer(layered->Layer() - 1);
         if (layered->Layer() > 0) {
+            if (const auto body = Body().ToHandle())
+                LayerTrigger::Trigger(body->Object(), layered->Layer());
             layered->OnChangeLayer(layered->Layer());
             return layered->LayerScoreReward();
         }
     }
     if (const auto board = GetField())
         board->coroutine.Run(DestroyingBase());
-    return destroyable->ScoreReward();
+    // A destruction that could not begin, such as one outside the matching phase, earns nothing.
+    return destroying ? destroyable->ScoreReward() : 0;
 }
 
 int SlotContent::HitAndScore(std::shared_ptr<HitContext> hit) {
@@ -61,10 +67,11 @@ Routine SlotContent::DestroyingBase() {
     auto* const destroyable = dynamic_cast<IDestroyable*>(this);
     if (!destroyable || IsDestroying() || destroyed)
         co_return;
+    // Held for the whole run, also when the routine is stopped, so the turn loop waits for it.
+    // It is taken first: a closed pool raises, and the content must then stay as it was.
+    const MatchingPool::Lease ticket = MatchingPool::Get(*RequireContext())->Use();
     destroying = true;
     destroyed = true;
-    // Held for the whole run, also when the routine is stopped, so the turn loop waits for it.
-    const MatchingPool::Lease ticket = MatchingPool::Get(*RequireContext())->Use();
 
     if (destroyingDelay > 0) {
         if (!Simulation() || Simulation()->AllowToWait())
@@ -73,11 +80,15 @@ Routine SlotContent::DestroyingBase() {
             co_yield NextStep;
     }
     OnStartDestroying();
+    if (Animator())
+        Animator()->PlaySound("Destroying");
     co_yield NextStep;
 
     const auto hub = Events();
     if (hub)
         hub->onStartDestroying.Raise(*this, hitContext.get());
+    if (Animator())
+        Animator()->StopAllImmediate();
     co_yield destroyable->Destroying();
 
     OnEndDestroying();
@@ -111,28 +122,37 @@ void SlotContent::SetLocalPosition(Vector2 value) {
     SetPosition((slotModule ? slotModule->Position() : Vector2()) + value);
 }
 
-void SlotContent::Repaint(const ItemColorPalette* /*palette*/, SlotContent& content,
+void SlotContent::Repaint(const ItemColorPalette* palette, SlotContent& content,
                           ItemColorInfo colorInfo) {
     if (!dynamic_cast<IColored*>(&content))
         return;
     content.SetColorInfo(colorInfo);
-    // The body's repaint waits for the colour-dependent sprites of the presentation.
+    const auto body = content.Body().ToHandle();
+    if (!body)
+        return;
+    content.OnRepaint(palette);
+    SetSpriteRepaint::Repaint(body->Object(), colorInfo.ID);
 }
 
 void SlotContent::OnSelect() {
-    isSelected = true;
+    if (!selectionAnimationLayer && Animator())
+        selectionAnimationLayer =
+            Animator()->PlayOpenLoopClose("OnSelect", "Selected", "OnUnselect", 1);
 }
 
 void SlotContent::OnUnselect() {
-    isSelected = false;
+    if (const auto layer = std::exchange(selectionAnimationLayer, {}); layer && Animator())
+        Animator()->Stop(layer);
 }
 
 void SlotContent::Flashing() {
-    isFlashing = true;
+    if (!flashingAnimationLayer && Animator())
+        flashingAnimationLayer = Animator()->PlayOpenLoopClose("", "Flashing", "", 2);
 }
 
 void SlotContent::StopFlashing() {
-    isFlashing = false;
+    if (const auto layer = std::exchange(flashingAnimationLayer, {}); layer && Animator())
+        Animator()->Stop(layer);
 }
 
 std::vector<const Type*> SlotContent::GetVariblesTypes() const {
@@ -155,6 +175,9 @@ void SlotContent::SetupVariable(const std::shared_ptr<ISerializable>& variable) 
 
 void SlotContent::OnAddToSpace(Space& space) {
     LevelContent::OnAddToSpace(space);
+    if (const auto* const layered = dynamic_cast<const ILayered*>(this))
+        if (const auto body = Body().ToHandle())
+            LayerTrigger::Trigger(body->Object(), layered->Layer());
     if (dynamic_cast<const IBigSlotContent*>(this))
         slotModule = &AddModule<MultipleSlotModule>();
     else
@@ -168,6 +191,10 @@ void SlotContent::OnAddToSpace(Space& space) {
             if (settings)
                 own = ItemColorInfo::ByID(settings->GetRandomColorID(Random()));
             SetColorInfo(own);
+        }
+        if (own.type == ItemColor::Known && Body()) {
+            const auto turnLoop = Gameplay();
+            Repaint(turnLoop ? turnLoop->ColorPalette().get() : nullptr, *this, own);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "game/board/item_color.h"
 #include "game/board/level_content.h"
+#include "game/presentation/level_content_animator.h"
 
 #include <climits>
 
@@ -220,8 +221,8 @@ private:
     std::string destroyingEffect;
     bool destroying = false;
     bool destroyed = false;
-    bool isSelected = false;
-    bool isFlashing = false;
+    std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> selectionAnimationLayer;
+    std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> flashingAnimationLayer;
     ItemColorInfo colorInfo;
     Subscription nearHit;
 };

@@ -110,7 +110,7 @@ std::vector<DataCheck> FileChecks() {
     return {
         {"EverythingLoads",
          CheckLoading,
-         {BrokenBody("SpriteRenderer: {sprite: Banana}", "no Sprite named 'Banana'"),
+         {BrokenBody("SpriteRenderer: {sprite: Kumquat}", "no Sprite named 'Kumquat'"),
           BrokenBody("Wobbler: {}", "Wobbler"),
           {"clips/broken.yaml", "Broken: {lenght: 1}", "Unknown key 'lenght'"},
           // The header of a picture, without its pixels.

@@ -6,6 +6,10 @@
 #include "tests/data/data_check.h"
 #include "tests/data/stored_files.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 namespace KMatchThree {
 namespace {
 
@@ -41,11 +45,30 @@ void CheckTextKeys(Faults& faults) {
                 check(file.path, user->GetLocalizationKeys());
 }
 
+// The words in braces that code or labels fill in, such as {seconds} or {@Lives}, in their order.
+std::vector<std::string> WordsToFill(const std::string& text) {
+    static const Regex word(R"(\{@?\w+(:[^}]*)?\})");
+    std::vector<std::string> words;
+    for (const RegexMatch& match : word.Matches(text))
+        words.push_back(match.Value());
+    std::ranges::sort(words);
+    return words;
+}
+
+// Every language has a text for each key of every other, with the same words to fill in.
 void CheckLanguagesAgree(Faults& faults) {
     const Languages languages = LoadLanguages();
     for (const auto& texts : languages)
         for (const auto& [key, text] : *texts)
             CheckKey(languages, NameOf(texts->language), key, faults);
+    const auto& first = *languages.front();
+    for (const auto& texts : languages)
+        for (const auto& [key, text] : *texts)
+            if (first.HasKey(key) && WordsToFill(text) != WordsToFill(first.Get(key)))
+                faults.Add(NameOf(texts->language) + ' ' + key,
+                           "the words to fill in, {}, differ from those in {}, {}",
+                           fmt::join(WordsToFill(text), " "), NameOf(first.language),
+                           fmt::join(WordsToFill(first.Get(key)), " "));
 }
 
 void CheckReferenceValues(Faults& faults) {
@@ -79,7 +102,9 @@ std::vector<DataCheck> TextChecks() {
         {"LanguagesAgree",
          CheckLanguagesAgree,
          {BrokenGerman("Extra: Mehr", "English has no text 'Extra'"),
-          BrokenGerman("Languages/German: \"\"", "German has no text 'Languages/German'")}},
+          BrokenGerman("Languages/German: \"\"", "German has no text 'Languages/German'"),
+          BrokenGerman("SampleAdvert/countdown: \"Endet in {sekunden} s\"",
+                       "German SampleAdvert/countdown: the words to fill in, {sekunden}, differ")}},
         {"ReferenceValuesExist",
          CheckReferenceValues,
          {BrokenBody("LabelFormat: {format: '{@Luck}'}", "value 'Luck'"),

@@ -23,7 +23,10 @@ header='X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n'
 # The first bar is silent, so all that is heard in it is the last one ringing on.
 render music "${header}z3|CEG|]" loop.ogg
 [ "$(soxi -s loop.ogg)" = $((3 * 44100)) ] || fail "The loop is not two bars long"
-sox loop.ogg -n trim 0 0.1 stats 2>&1 | grep -Eq '^Pk lev dB +-[12]?[0-9]\.' ||
+# Read whole before it is searched: grep -q would leave at the first match and, under pipefail, fail
+# a sox that was still writing.
+start=$(sox loop.ogg -n trim 0 0.1 stats 2>&1)
+grep -Eq '^Pk lev dB +-[12]?[0-9]\.' <<<"$start" ||
     fail "The tail is not heard at the start of the loop"
 
 recipe='0 0 synth 0.1 pinknoise vol 0.5\n0.1 -3 marimba ce'

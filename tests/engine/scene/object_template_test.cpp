@@ -138,6 +138,11 @@ struct Fault {
     const char* error;
 };
 
+// Names the case by its line, and not by its bytes, which differ from run to run.
+void PrintTo(const Fault& fault, std::ostream* stream) {
+    *stream << fault.line;
+}
+
 class FaultyTemplateTest : public TemplateTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(FaultyTemplateTest, GivesOneErrorWithItsLineAndTheRestLoads) {

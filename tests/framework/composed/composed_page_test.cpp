@@ -188,6 +188,22 @@ TEST_F(Composed, APageThatOpensAnotherAndThenClosesDoesNotCloseThatOne) {
     EXPECT_FALSE(host->IsShown());
 }
 
+TEST_F(Composed, APageClosedWhileItWaitsForItsHostIsNeverShown) {
+    Open(Note("shop"));
+    host->Close();
+    const auto waiting = Note("waiting");
+    host->Show(waiting);
+    RunFrames(2);
+    waiting->Close();
+    Routine wait = waiting->Wait();
+    Settle();
+    EXPECT_FALSE(host->IsShown()) << Seen();
+    EXPECT_FALSE(wait.Step());
+
+    Open(waiting);
+    EXPECT_EQ(Seen(), "[waiting]") << "shown again, it is no longer closed";
+}
+
 TEST_F(Composed, AnOpenPageThatIsShownAgainComesToTheTop) {
     const auto first = Note("first");
     Open(first);

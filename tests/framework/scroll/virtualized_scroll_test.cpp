@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
+
 namespace Kovalt {
 namespace {
 
@@ -168,7 +170,7 @@ UI:
 
 TEST_F(VirtualizedScrollTest, FlingsThroughAThousandItemsWithBodiesOnlyForThoseInView) {
     Open();
-    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
     const std::size_t objects = Scene::Instance().ObjectCount();
     FrameTime::SetScale(0);
 
@@ -187,7 +189,20 @@ TEST_F(VirtualizedScrollTest, FlingsThroughAThousandItemsWithBodiesOnlyForThoseI
     EXPECT_NEAR(List().Position(), 150 + 3000, 1.5);
     EXPECT_THAT(Shown(), ElementsAre(31, 32, 33, 34, 35));
     EXPECT_EQ(entries[20]->fillings, 1);
-    EXPECT_EQ(Scene::Instance().ObjectCount(), objects + 2) << "A row and its label";
+    EXPECT_EQ(Scene::Instance().ObjectCount(), objects) << "The rows of the start served";
+}
+
+// Rows lie from 0 to 90, from 100 to 190 and so on, and the view is 400 long. Its ends belong to
+// it.
+TEST_F(VirtualizedScrollTest, GivesABodyToARowThatOnlyTouchesTheView) {
+    Open();
+    for (const auto& [position, first, last] :
+         {std::tuple{90.f, 0, 4}, {90.5f, 1, 4}, {100.f, 1, 5}, {99.5f, 1, 4}}) {
+        List().Move(position - List().Position());
+        std::vector<int> expected(last - first + 1);
+        std::iota(expected.begin(), expected.end(), first);
+        EXPECT_EQ(Shown(), expected) << position;
+    }
 }
 
 TEST_F(VirtualizedScrollTest, LaysOutAndFollowsTheFingerInEachDirection) {
@@ -325,8 +340,8 @@ TEST_F(VirtualizedScrollTest, FillsTheBodiesInViewAgainAtARefresh) {
     Open();
     entries[2]->text = "77";
     UIRefresh::Invoke();
-    EXPECT_THAT(Shown(), ElementsAre(0, 1, 3, 77));
-    EXPECT_EQ(entries[4]->fillings, 0);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 3, 4, 77));
+    EXPECT_EQ(entries[5]->fillings, 0);
 }
 
 // The list of a pop-up goes to the pool with it, and comes back.
@@ -369,7 +384,7 @@ TEST_F(VirtualizedScrollTest, FillsTheGapOfABodyThatSomeoneElseKilled) {
                 return body->Kill();
     };
     killRow(1);
-    EXPECT_THAT(Shown(), ElementsAre(0, 2, 3));
+    EXPECT_THAT(Shown(), ElementsAre(0, 2, 3, 4));
     List().Move(1);
     EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(PlaceOf(1).Min(), PlaceOf(2).Min() + Vector2(0, 100));
@@ -386,10 +401,10 @@ TEST_F(VirtualizedScrollTest, HasNoBodiesWhileItIsSwitchedOff) {
         ObjectAt("UI").SetActive(false);
         List().SetList(entries);
         EXPECT_THAT(Shown(), IsEmpty());
-        EXPECT_EQ(Reserve::Count(), pooledAtLaunch + 4);
+        EXPECT_EQ(Reserve::Count(), pooledAtLaunch + 5);
 
         ObjectAt("UI").SetActive(true);
-        EXPECT_THAT(Shown(), ElementsAre(first, first + 1, first + 2, first + 3));
+        EXPECT_THAT(Shown(), ElementsAre(first, first + 1, first + 2, first + 3, first + 4));
         List().Rectangle()->SetSize({600, 150});
         EXPECT_THAT(Shown(), ElementsAre(first, first + 1));
         Restart();
@@ -404,11 +419,28 @@ TEST_F(VirtualizedScrollTest, RemovesAllOldBodiesBeforeItEmitsNewOnes) {
     recorder->calls.clear();
 
     List().SetList(Numbered(2));
-    EXPECT_EQ(recorder->calls, "----++");
+    EXPECT_EQ(recorder->calls, "-----++");
     EXPECT_EQ(List().Position(), 0);
     List().SetList({});
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(List().TotalSize(), 0);
+}
+
+// As the list scrolls back, the row that comes in at the start is shown before the one at the end
+// goes.
+TEST_F(VirtualizedScrollTest, ShowsAndHidesRowsInTheOrderOfTheList) {
+    Open();
+    const auto recorder = std::make_shared<Recorder>();
+    List().SetTemplateProvider(recorder);
+    List().Move(150);
+    recorder->calls.clear();
+
+    List().Move(-100);
+    EXPECT_EQ(recorder->calls, "+-");
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4));
+    List().Move(100);
+    EXPECT_EQ(recorder->calls, "+--+");
+    EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(VirtualizedScrollTest, BearsItemsThatAreFaultyOrReplaceTheList) {

@@ -1,0 +1,32 @@
+#include "game/presentation/register_presentation.h"
+
+#include "engine/scene/component_class.h"
+#include "game/game_module.h"
+#include "game/presentation/content_overlay.h"
+#include "game/presentation/layer_trigger.h"
+#include "game/presentation/level_complete_star.h"
+#include "game/presentation/set_random_sprite.h"
+#include "game/presentation/set_sprite_repaint.h"
+
+namespace KMatchThree::inline Core {
+namespace {
+
+template <class T, class Parent>
+TypeBuilder<T> AddComponent(std::string_view name) {
+    return AddComponentClass<T, Parent>(GameModule(), "KMatchThree.Core." + std::string(name));
+}
+
+} // namespace
+
+void RegisterPresentation() {
+    AddComponent<ContentOverlay, BaseBehaviour>("ContentOverlay");
+    AddComponent<LayerTrigger, BaseBehaviour>("LayerTrigger").Abstract();
+    AddComponent<ReshapeLayerTrigger, LayerTrigger>("ReshapeLayerTrigger");
+    AddComponent<SetActiveLayerTrigger, LayerTrigger>("SetActiveLayerTrigger");
+    AddComponent<SpriteLayerTrigger, LayerTrigger>("SpriteLayerTrigger");
+    AddComponent<LevelCompleteStar, Behaviour>("LevelCompleteStar");
+    AddComponent<SetRandomSprite, BaseBehaviour>("SetRandomSprite");
+    AddComponent<SetSpriteRepaint, Colors::Repaint>("SetSpriteRepaint");
+}
+
+} // namespace KMatchThree::inline Core
