@@ -19,7 +19,6 @@ TypeBuilder<T> AddInterface(std::string_view name) {
 }
 
 void RegisterBlocks() {
-    AddInterface<IBlocking>("IBlocking");
     AddInterface<IChipContainerBlock>("IChipContainerBlock");
     AddClass<Block, SlotContent, IBlocking>("Block").Abstract().Mark(
         BaseContentOrderAttribute(BaseContentOrder::block));
@@ -30,7 +29,6 @@ void RegisterBlocks() {
 }
 
 void RegisterChips() {
-    AddInterface<IPushable>("IPushable");
     AddInterface<IShuffled>("IShuffled");
     AddInterface<IDefaultSlotContent>("IDefaultSlotContent");
     AddClass<Chip, SlotContent, IPushable>("Chip").Abstract().Mark(
