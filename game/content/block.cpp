@@ -6,6 +6,7 @@
 #include "game/board/slot_module.h"
 #include "game/content/chip.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/level_content_animator.h"
 
 namespace KMatchThree::inline Core {
 
@@ -62,10 +63,18 @@ void LayoutBlock::Deserialize(const Reader& reader) {
     reader.Read("slotRenderer", slotRenderer);
 }
 
+void SimpleBlock::OnChangeLayer(int /*layer*/) {
+    if (const auto& animator = Animator())
+        animator->PlayClip("LayerDown");
+}
+
 Routine SimpleBlock::Destroying() {
-    // The clips "LayerDown" and "Destroying" wait for the content animator of the presentation.
+    const auto animator = Animator();
+    if (animator)
+        animator->PlayClip("LayerDown");
     BreakParent();
-    co_return;
+    if (animator)
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 } // namespace KMatchThree::inline Core

@@ -103,8 +103,8 @@ public:
     void SetLayerScoreReward(int value) override { layerScoreReward = value; }
     const std::string& LayerDownEffect() const override { return layerDownEffect; }
     void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
-    // The clip "LayerDown" waits for the content animator of the presentation.
-    void OnChangeLayer(int /*layer*/) override {}
+    // Plays "LayerDown".
+    void OnChangeLayer(int layer) override;
 
     // It leaves its slots before its clip plays.
     Routine Destroying() override;

@@ -13,6 +13,7 @@
 #include "game/content/block.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/level_content_animator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,7 +310,8 @@ Routine Chip::SimulationProcess() {
 }
 
 void Chip::OnLand() {
-    // The clip "Landing" waits for the content animator of the presentation.
+    if (const auto& animator = Animator())
+        animator->PlayClip("Landing");
     if (physic && physic->bouncing)
         if (const auto board = GetField())
             board->Explode(Position(), physic->landBouncing);
@@ -373,8 +375,9 @@ void Chip::OnRemoveFromSpace(Space& space) {
 }
 
 Routine WhiteChip::Destroying() {
-    // The clip "Destroying" waits for the content animator of the presentation.
-    co_return;
+    // It stays in its slot until the whole destruction has ended.
+    if (const auto animator = Animator())
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 bool WhiteChip::IsSuitableForNewSlot(const Level& /*level*/, const SlotInfo& /*slot*/) const {
@@ -391,9 +394,10 @@ void CoconutCandy::OnAddToSpace(Space& space) {
 }
 
 Routine BlockChip::Destroying() {
+    // Its slots are free for the chips above while it is still seen going.
     BreakParent();
-    // The clip "Destroying" waits for the content animator of the presentation.
-    co_return;
+    if (const auto animator = Animator())
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 } // namespace KMatchThree::inline Core
