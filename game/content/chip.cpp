@@ -13,6 +13,7 @@
 #include "game/content/block.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/content_overlay.h"
 #include "game/presentation/level_content_animator.h"
 
 #include <algorithm>
@@ -386,6 +387,15 @@ bool WhiteChip::IsSuitableForNewSlot(const Level& /*level*/, const SlotInfo& /*s
 
 bool SimpleChip::IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const {
     return WhiteChip::IsSuitableForNewSlot(level, slot);
+}
+
+void SimpleChip::SetOverlay(std::shared_ptr<const Sprite> sprite) {
+    const auto body = Body().ToHandle();
+    if (!body)
+        return;
+    if (const auto overlay =
+            body->Object().GetComponentInChildren<ContentOverlay>(Inactive::Include))
+        overlay->SetOverlay(std::move(sprite));
 }
 
 void CoconutCandy::OnAddToSpace(Space& space) {

@@ -1,7 +1,9 @@
 #include "chip_board.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space_object.h"
+#include "game/presentation/content_overlay.h"
 
 namespace KMatchThree::ChipTesting {
 namespace {
@@ -234,6 +236,22 @@ TEST_F(ChipFalls, ThatLandWithBouncingOnPushTheirNeighbours) {
     EXPECT_FLOAT_EQ(icon.LocalPosition().x, offset);
     EXPECT_FLOAT_EQ(neighbour->Impuls().x, (6 - 6 * dt - offset * 90 * dt) * (1 - 6 * dt));
     EXPECT_EQ(neighbour->Impuls().y, 0);
+}
+
+TEST_F(ChipFalls, ThatArePlainShowAnOverlayThroughTheirBody) {
+    Build({"c"});
+    const auto chip = std::dynamic_pointer_cast<SimpleChip>(ChipAt(0, 0));
+    ASSERT_NE(chip, nullptr);
+    const auto sprite = std::make_shared<Sprite>();
+    chip->SetOverlay(sprite);
+
+    SceneObject& object = SceneObject::Create("Chip", space->Root().Get());
+    auto& overlay = SceneObject::Create("Overlay", &object).AddComponent<ContentOverlay>();
+    chip->SetBody(&object.AddComponent<SpaceObject>());
+    chip->SetOverlay(sprite);
+    EXPECT_EQ(overlay.Overlay(), sprite);
+    chip->SetOverlay(nullptr);
+    EXPECT_EQ(overlay.Overlay(), nullptr);
 }
 
 TEST_F(ChipFalls, OfEveryColourTakeTheUniversalOneOnTheBoard) {
