@@ -2,6 +2,7 @@
 
 #include "game/board/register_board.h"
 #include "game/content/register_content.h"
+#include "game/gameplay/register_gameplay.h"
 #include "game/meta/launcher.h"
 #include "game/presentation/register_presentation.h"
 
@@ -16,6 +17,7 @@ CodeModule& GameModule() {
 
 void RegisterGame() {
     RegisterBoard();
+    RegisterGameplay();
     RegisterContent();
     RegisterPresentation();
     Meta::Launcher::Register();

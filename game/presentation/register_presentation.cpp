@@ -3,10 +3,15 @@
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
 #include "game/presentation/content_overlay.h"
+#include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/slot_renderer.h"
+#include "game/presentation/slots_body.h"
+#include "game/presentation/sprite_helper.h"
+#include "game/presentation/ui_area_rect.h"
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -27,6 +32,11 @@ void RegisterPresentation() {
     AddComponent<LevelCompleteStar, Behaviour>("LevelCompleteStar");
     AddComponent<SetRandomSprite, BaseBehaviour>("SetRandomSprite");
     AddComponent<SetSpriteRepaint, Colors::Repaint>("SetSpriteRepaint");
+    AddComponent<SlotRenderer, Shape2DBehaviour>("SlotRenderer");
+    AddComponent<SlotsBody, SpaceObject>("SlotsBody");
+    AddComponent<SpriteHelper, Component>("SpriteHelper");
+    AddComponent<UIAreaRect, UIBehaviour>("UIAreaRect");
+    GameModule().AddClass<FieldRectController, GameEntity>("KMatchThree.Core.FieldRectController");
 }
 
 } // namespace KMatchThree::inline Core

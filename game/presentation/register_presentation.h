@@ -2,7 +2,7 @@
 
 namespace KMatchThree::inline Core {
 
-// The board's scene components that bodies and screens carry.
+// The board's scene components that bodies and screens carry, and the controller of its UI area.
 void RegisterPresentation();
 
 } // namespace KMatchThree::inline Core

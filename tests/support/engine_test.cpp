@@ -6,14 +6,27 @@
 #include "engine/engine_module.h"
 #include "engine/scene/scene.h"
 
+#include <fstream>
+
 namespace Kovalt {
 
 std::string EngineTest::ShippedPackage() {
     return JAMJAR_PACKAGE_DIR;
 }
 
+std::string EngineTest::ShippedManifest(bool withGame) {
+    std::ifstream file(ShippedPackage() + "/manifest.txt");
+    std::string manifest;
+    for (std::string line; std::getline(file, line);)
+        if (withGame || !(line.starts_with("bodies/game/") || line.starts_with("clips/game/")))
+            manifest += line + '\n';
+    return manifest;
+}
+
 EngineTest::EngineTest(const HeadlessOptions& options)
     : platform(HeadlessPlatform::Install(options)) {
+    if (options.packagedFolder == ShippedPackage())
+        platform->AddPackaged("manifest.txt", ShippedManifest(false));
     Boot();
 }
 

@@ -11,8 +11,11 @@ namespace Kovalt {
 // The engine on a headless platform. A test fails if it leaves an error in the console untaken.
 class EngineTest : public testing::Test {
 protected:
-    // The folder that the build has packaged, for HeadlessOptions::packagedFolder.
+    // The folder that the build has packaged, for HeadlessOptions::packagedFolder. Its bodies and
+    // clips under "game/" need the game's classes, so only GameTest sees them.
     static std::string ShippedPackage();
+    // The packaged manifest, with or without the game's own bodies and clips.
+    static std::string ShippedManifest(bool withGame);
 
     explicit EngineTest(const HeadlessOptions& options = {});
     ~EngineTest() override;

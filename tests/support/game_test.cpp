@@ -17,6 +17,7 @@ HeadlessOptions OnAPhone(HeadlessOptions options, std::string package) {
 
 GameTest::GameTest(HeadlessOptions options)
     : FrameworkTest(OnAPhone(std::move(options), ShippedPackage())) {
+    platform->AddPackaged("manifest.txt", ShippedManifest(true));
     RegisterGame();
 }
 

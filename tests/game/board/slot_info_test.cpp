@@ -32,9 +32,13 @@ protected:
 };
 
 TEST_F(SlotInfos, ListBlocksChipsModifiersGeneratorsAndThenOtherKindsWhateverTheStoredOrder) {
-    EXPECT_THAT(SlotInfo::ContentBaseTypes(),
-                ElementsAre(&TypeOf<Stone>(), &TypeOf<Drop>(), &TypeOf<Berry>(), &TypeOf<Moss>(),
-                            &TypeOf<Jam>(), &TypeOf<Spout>()));
+    // The game's own kinds are listed too; the stand-ins keep their places among them.
+    const std::vector<const Type*> standIns{&TypeOf<Stone>(), &TypeOf<Drop>(), &TypeOf<Berry>(),
+                                            &TypeOf<Moss>(),  &TypeOf<Jam>(),  &TypeOf<Spout>()};
+    std::vector<const Type*> listed;
+    std::ranges::copy_if(SlotInfo::ContentBaseTypes(), std::back_inserter(listed),
+                         [&](const Type* type) { return std::ranges::count(standIns, type) > 0; });
+    EXPECT_THAT(listed, ElementsAreArray(standIns));
 
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases{
         {{"drop", "stone"}, {"stone", "drop"}},
