@@ -237,9 +237,10 @@ Routine Chip::SimulationProcess() {
                 step = 10;
             }
 
-            if (!GravityReaction() && Length(LocalPosition()) <= step) {
+            // Without a speed to move at, as without physics, it could never get there: it
+            // settles at once.
+            if (!GravityReaction() && (Length(LocalPosition()) <= step || velocity <= 0)) {
                 // Settling: the rest of the way, straight to the centre.
-                // Without a speed to move at, as without physics, it could never get there.
                 if (!animate || velocity <= 0) {
                     SetLocalPosition({});
                 } else {

@@ -153,6 +153,19 @@ TEST_F(ChipFalls, WithoutAnimationsReachTheCentreInOneMoveAndStillLand) {
     EXPECT_FALSE(chip->IsFalling());
 }
 
+TEST_F(ChipFalls, WithoutPhysicsRestAtTheirCentreAtOnceInsteadOfCreepingForEver) {
+    Build({"."});
+    board->RemoveContent(*physic);
+    const auto chip = Put<Chip>("chip", 0, 0);
+    ASSERT_EQ(chip->Physic(), nullptr);
+    chip->SetLocalPosition({.3f, 0});
+    chip->StartSimulation();
+    for (int step = 0; step < 4; ++step)
+        board->ForceUpdate();
+    EXPECT_EQ(chip->LocalPosition(), Vector2());
+    EXPECT_FALSE(chip->IsFalling());
+}
+
 TEST(SlotLocker, ReservesEachSlotOnceAndLetsALockingWaitStepByStep) {
     const auto slot = GameEntity::New<Slot>();
     Chip::SlotLocker locker;
