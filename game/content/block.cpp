@@ -6,6 +6,7 @@
 #include "game/board/slot_module.h"
 #include "game/content/chip.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/level_content_animator.h"
 
 namespace KMatchThree::inline Core {
 
@@ -15,9 +16,19 @@ const Type& Block::GetContentBaseType() const {
 
 void Block::OnChangeSlot() {
     SlotContent::OnChangeSlot();
+    if (!GetSlotModule())
+        return;
+    // One block to a slot, also in the cells that a big block only links: another block there
+    // is released, as the slot releases one in the cell that the block was put into.
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    for (const auto& slot : GetSlotModule()->Slots())
+        if (const auto blocks = slot->GetAllContent<Block>())
+            for (const auto& other : *blocks)
+                if (other != self)
+                    slot->RemoveContent(other);
     // While the board is built, the level's own chips under a block are part of its design.
     const auto turnLoop = Gameplay();
-    if (!turnLoop || !turnLoop->IsPlaying() || !GetSlotModule())
+    if (!turnLoop || !turnLoop->IsPlaying() || dynamic_cast<const IChipContainerBlock*>(this))
         return;
     for (const auto& chip : GetSlotModule()->GetContent<Chip>())
         if (Exists(chip))
@@ -52,10 +63,18 @@ void LayoutBlock::Deserialize(const Reader& reader) {
     reader.Read("slotRenderer", slotRenderer);
 }
 
+void SimpleBlock::OnChangeLayer(int /*layer*/) {
+    if (const auto& animator = Animator())
+        animator->PlayClip("LayerDown");
+}
+
 Routine SimpleBlock::Destroying() {
-    // The clips "LayerDown" and "Destroying" wait for the content animator of the presentation.
+    const auto animator = Animator();
+    if (animator)
+        animator->PlayClip("LayerDown");
     BreakParent();
-    co_return;
+    if (animator)
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 } // namespace KMatchThree::inline Core

@@ -8,6 +8,12 @@
 
 namespace KMatchThree::inline Core {
 
+// A block that holds chips instead of crushing them when it is put into their slots.
+class IChipContainerBlock {
+public:
+    virtual ~IChipContainerBlock() = default;
+};
+
 // A content that fills a slot instead of a chip. It comes first in its slot, so hits on the slot
 // reach it alone, and it tells falling chips whether to stop above it or to pass through. Put into
 // slots during play, it crushes the chips that lay there.
@@ -19,8 +25,8 @@ public:
     bool IsUniqueContent() const override { return true; }
     BlockingType GetBlockingType() const override { return blockingType; }
 
-    // Once it lies in all its slots: during play the chips there are killed. Those that the level
-    // describes under it stay.
+    // Once it lies in all its slots: during play the chips there are killed, unless it holds
+    // chips. Those that the level describes under it stay.
     void OnChangeSlot() override;
 
     void Serialize(Writer& writer) const override;
@@ -97,8 +103,8 @@ public:
     void SetLayerScoreReward(int value) override { layerScoreReward = value; }
     const std::string& LayerDownEffect() const override { return layerDownEffect; }
     void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
-    // The clip "LayerDown" waits for the content animator of the presentation.
-    void OnChangeLayer(int /*layer*/) override {}
+    // Plays "LayerDown".
+    void OnChangeLayer(int layer) override;
 
     // It leaves its slots before its clip plays.
     Routine Destroying() override;

@@ -13,6 +13,8 @@
 #include "game/content/block.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/content_overlay.h"
+#include "game/presentation/level_content_animator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +188,8 @@ Routine Chip::SimulationProcess() {
     const auto nearWaypoint = [this, &waypoint] {
         return Length(Position() - waypoint->Position()) <= lockDistance;
     };
+    // A dead chip, or one that no slot holds any more, has nowhere to go.
+    const auto lost = [this] { return !IsAlive() || !GetSlotModule() || !GetSlotModule()->Slot(); };
 
     while (true) {
         // Idle point.
@@ -195,7 +199,7 @@ Routine Chip::SimulationProcess() {
         const auto turnLoop = Gameplay();
         if (!IsEnabled() || !turnLoop || !turnLoop->IsPlaying() || IsBeingDestroyed())
             continue;
-        if (!GetSlotModule() || !GetSlotModule()->Slot())
+        if (lost())
             co_return;
 
         if (GravityReaction()) {
@@ -204,7 +208,7 @@ Routine Chip::SimulationProcess() {
             if (waypoint && nearWaypoint())
                 while (!locker->Lock(waypoint)) {
                     co_yield NextStep;
-                    if (!IsAlive())
+                    if (lost())
                         co_return;
                 }
             scope.Release(previous);
@@ -213,8 +217,11 @@ Routine Chip::SimulationProcess() {
         // Moving, until the chip rests at its slot's centre.
         while (LocalPosition().x != 0 || LocalPosition().y != 0) {
             falling = true;
-            while (lockPosition)
+            while (lockPosition) {
                 co_yield NextStep;
+                if (lost())
+                    co_return;
+            }
             if (IsBeingDestroyed())
                 break;
             const float delta = Time().Delta();
@@ -230,16 +237,18 @@ Routine Chip::SimulationProcess() {
                 step = 10;
             }
 
-            if (!GravityReaction() && Length(LocalPosition()) <= step) {
+            // Without a speed to move at, as without physics, it could never get there: it
+            // settles at once.
+            if (!GravityReaction() && (Length(LocalPosition()) <= step || velocity <= 0)) {
                 // Settling: the rest of the way, straight to the centre.
-                if (!animate) {
+                if (!animate || velocity <= 0) {
                     SetLocalPosition({});
                 } else {
                     while (Length(LocalPosition()) > .001f) {
                         float reserve = Time().Delta() * velocity;
                         SetLocalPosition(EngineMath::MoveByPath(LocalPosition(), {}, reserve));
                         co_yield NextStep;
-                        if (!GetSlotModule() || !GetSlotModule()->Slot())
+                        if (lost())
                             co_return;
                     }
                 }
@@ -282,7 +291,7 @@ Routine Chip::SimulationProcess() {
                     velocity = 0;
                     while (!locker->Lock(waypoint)) {
                         co_yield NextStep;
-                        if (!IsAlive())
+                        if (lost())
                             co_return;
                     }
                 }
@@ -290,7 +299,7 @@ Routine Chip::SimulationProcess() {
             }
             co_yield NextStep;
             falling = false;
-            if (!GetSlotModule() || !GetSlotModule()->Slot())
+            if (lost())
                 co_return;
         }
 
@@ -303,7 +312,8 @@ Routine Chip::SimulationProcess() {
 }
 
 void Chip::OnLand() {
-    // The clip "Landing" waits for the content animator of the presentation.
+    if (const auto& animator = Animator())
+        animator->PlayClip("Landing");
     if (physic && physic->bouncing)
         if (const auto board = GetField())
             board->Explode(Position(), physic->landBouncing);
@@ -367,20 +377,26 @@ void Chip::OnRemoveFromSpace(Space& space) {
 }
 
 Routine WhiteChip::Destroying() {
-    // The clip "Destroying" waits for the content animator of the presentation.
-    co_return;
+    // It stays in its slot until the whole destruction has ended.
+    if (const auto animator = Animator())
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 bool WhiteChip::IsSuitableForNewSlot(const Level& /*level*/, const SlotInfo& /*slot*/) const {
     return true;
 }
 
-SimpleChip::SimpleChip() {
-    storageElementFlags = StorageElementFlags::DefaultElement;
-}
-
 bool SimpleChip::IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const {
     return WhiteChip::IsSuitableForNewSlot(level, slot);
+}
+
+void SimpleChip::SetOverlay(std::shared_ptr<const Sprite> sprite) {
+    const auto body = Body().ToHandle();
+    if (!body)
+        return;
+    if (const auto overlay =
+            body->Object().GetComponentInChildren<ContentOverlay>(Inactive::Include))
+        overlay->SetOverlay(std::move(sprite));
 }
 
 void CoconutCandy::OnAddToSpace(Space& space) {
@@ -389,9 +405,10 @@ void CoconutCandy::OnAddToSpace(Space& space) {
 }
 
 Routine BlockChip::Destroying() {
+    // Its slots are free for the chips above while it is still seen going.
     BreakParent();
-    // The clip "Destroying" waits for the content animator of the presentation.
-    co_return;
+    if (const auto animator = Animator())
+        co_yield animator->PlayClipAndWait("Destroying");
 }
 
 } // namespace KMatchThree::inline Core

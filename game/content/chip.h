@@ -8,6 +8,12 @@
 #include <memory>
 #include <vector>
 
+namespace Kovalt::inline Engine {
+
+struct Sprite;
+
+} // namespace Kovalt::inline Engine
+
 namespace KMatchThree::inline Core {
 
 class ChipPhysic;
@@ -126,15 +132,17 @@ private:
     int scoreReward = 0;
 };
 
-// The ordinary coloured chip, and the default content of new slots. The catalogue's default chip
-// is one of these.
+// The ordinary coloured chip, and the default content of new slots. The catalogue flags its
+// default chip, which is one of these, as the default element.
 class SimpleChip : public WhiteChip, public IColored, public IDefaultSlotContent {
 public:
-    SimpleChip();
-
     ItemColorInfo ColorInfo() const override { return SlotContent::ColorInfo(); }
     void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
     bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const override;
+
+    // Shows the sprite over the chip through the overlay of its body; none clears it. A chip
+    // without a body or overlay shows nothing.
+    void SetOverlay(std::shared_ptr<const Sprite> sprite);
 };
 
 // A chip of every colour: whatever colour it was designed with, on the board it is universal.

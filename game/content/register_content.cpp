@@ -19,6 +19,7 @@ TypeBuilder<T> AddInterface(std::string_view name) {
 }
 
 void RegisterBlocks() {
+    AddInterface<IChipContainerBlock>("IChipContainerBlock");
     AddClass<Block, SlotContent, IBlocking>("Block").Abstract().Mark(
         BaseContentOrderAttribute(BaseContentOrder::block));
     AddClass<BigBlock, Block, IBigSlotContent>("BigBlock").Abstract();
@@ -39,6 +40,7 @@ void RegisterChips() {
 }
 
 void RegisterPhysics() {
+    AddClass<ExplosionRecord, ISerializable>("ExplosionParameters");
     AddClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
     AddClass<StraightChipPhysic, ChipPhysic>("StraightChipPhysic");
     AddClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");

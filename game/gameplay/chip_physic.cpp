@@ -12,22 +12,18 @@
 #include <algorithm>
 
 namespace KMatchThree::inline Core {
+
+void ExplosionRecord::Serialize(Writer& writer) const {
+    writer.Write("radius", parameters.radius);
+    writer.Write("force", parameters.force);
+}
+
+void ExplosionRecord::Deserialize(const Reader& reader) {
+    reader.Read("radius", parameters.radius);
+    reader.Read("force", parameters.force);
+}
+
 namespace {
-
-// The stored form of the landing push.
-class BounceRecord final : public ISerializable {
-public:
-    void Serialize(Writer& writer) const override {
-        writer.Write("radius", parameters.radius);
-        writer.Write("force", parameters.force);
-    }
-    void Deserialize(const Reader& reader) override {
-        reader.Read("radius", parameters.radius);
-        reader.Read("force", parameters.force);
-    }
-
-    ExplosionParameters parameters;
-};
 
 bool Listed(const std::vector<std::weak_ptr<Slot>>& list, const Slot& slot) {
     return std::ranges::any_of(list,
@@ -62,9 +58,9 @@ void ChipPhysic::Serialize(Writer& writer) const {
         return;
     writer.Write("impulsMin", impulsMin);
     writer.Write("impulsMax", impulsMax);
-    const auto record = std::make_shared<BounceRecord>();
-    record->parameters = landBouncing;
-    writer.Write("landBouncing", *record);
+    ExplosionRecord record;
+    record.parameters = landBouncing;
+    writer.Write("landBouncing", record);
 }
 
 void ChipPhysic::Deserialize(const Reader& reader) {
@@ -77,7 +73,7 @@ void ChipPhysic::Deserialize(const Reader& reader) {
         return;
     reader.Read("impulsMin", impulsMin);
     reader.Read("impulsMax", impulsMax);
-    BounceRecord record;
+    ExplosionRecord record;
     record.parameters = landBouncing;
     reader.Read("landBouncing", record);
     landBouncing = record.parameters;
@@ -106,6 +102,10 @@ void RealisticChipPhysic::OnStartGravity() {
     closed.clear();
     opened.clear();
     straightSlots.clear();
+    // A model added before the gameplay made the slot set finds it now.
+    if (slots.expired())
+        if (const auto home = Context())
+            slots = home->GetArgument<Slots>();
     const auto set = slots.lock();
     if (!set)
         return;

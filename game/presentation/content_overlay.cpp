@@ -15,7 +15,8 @@ void ContentOverlay::Describe(FieldTable<ContentOverlay>& table) {
 void ContentOverlay::SetOverlay(std::shared_ptr<const Sprite> value) {
     sprite = std::move(value);
     if (!spriteChanger)
-        spriteChanger = ChangingSprite();
+        spriteChanger =
+            ChangingSprite(std::static_pointer_cast<ContentOverlay>(shared_from_this()));
 }
 
 void ContentOverlay::OnEnable() {
@@ -41,26 +42,35 @@ void ContentOverlay::Update() {
         spriteChanger = {};
 }
 
-Routine ContentOverlay::ChangingSprite() {
-    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+Routine ContentOverlay::ChangingSprite(std::weak_ptr<ContentOverlay> owner) {
+    const auto self = [&owner] { return owner.lock(); };
+    const Handle<SpriteRenderer> renderer = self() ? self()->GetSpriteRenderer() : nullptr;
     if (!renderer)
         co_return;
     if (renderer->color.a == 0 || !renderer->sprite) {
         renderer->color.a = 0;
         renderer->sprite = nullptr;
     }
-    while (renderer->sprite != sprite) {
-        while (renderer->color.a != 0 && renderer->sprite != sprite) {
+    for (auto overlay = self(); overlay && renderer && renderer->sprite != overlay->sprite;
+         overlay = self()) {
+        while (renderer->color.a != 0 && renderer->sprite != overlay->sprite) {
             renderer->color.a =
                 KMath::MoveTowards(renderer->color.a, 0, FrameTime::UnscaledDelta());
+            overlay.reset();
             co_yield NextStep;
+            if (!(overlay = self()) || !renderer)
+                co_return;
         }
-        renderer->sprite = sprite;
+        renderer->sprite = overlay->sprite;
         // A new target during the fade-in sends the shown one out again.
-        while (sprite && renderer->color.a != alpha && renderer->sprite == sprite) {
+        while (overlay->sprite && renderer->color.a != overlay->alpha &&
+               renderer->sprite == overlay->sprite) {
             renderer->color.a =
-                KMath::MoveTowards(renderer->color.a, alpha, FrameTime::UnscaledDelta());
+                KMath::MoveTowards(renderer->color.a, overlay->alpha, FrameTime::UnscaledDelta());
+            overlay.reset();
             co_yield NextStep;
+            if (!(overlay = self()) || !renderer)
+                co_return;
         }
     }
 }

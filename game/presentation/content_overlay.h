@@ -34,7 +34,8 @@ private:
     void Update() override;
 
     // Fades out what is shown unless it is the target, then fades the target in.
-    Routine ChangingSprite();
+    // It holds the overlay weakly, as the overlay holds it.
+    static Routine ChangingSprite(std::weak_ptr<ContentOverlay> owner);
 
     std::shared_ptr<const Sprite> sprite;
     // Stepped by Update, once a frame; it starts with the frame after the request.
