@@ -62,6 +62,12 @@ void LevelGameplay::OnAddToSpace(Space& space) {
         home->SetArgument(slots);
         colorPalette = home->Get<ItemColorPalette>();
     }
+    JoinTurnLoop();
+}
+
+void LevelGameplay::OnRemoveFromSpace(Space& space) {
+    LeaveTurnLoop();
+    LevelContent::OnRemoveFromSpace(space);
 }
 
 void LevelGameplay::Serialize(Writer& writer) const {

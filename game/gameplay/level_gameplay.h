@@ -74,6 +74,8 @@ public:
 
     // Takes its own stream from the board's generator, creates the slot set and takes the palette.
     void OnAddToSpace(Space& space) override;
+    // Lets go of the touch control first.
+    void OnRemoveFromSpace(Space& space) override;
 
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;

@@ -38,10 +38,6 @@ struct Mode : LevelGameplay {
     using LevelGameplay::SetupControl;
     void SetupControl(TouchControl& touchControl) override { bound.push_back(&touchControl); }
     void ClearControl(TouchControl& touchControl) override { released.push_back(&touchControl); }
-    void OnAddToSpace(Space& space) override {
-        LevelGameplay::OnAddToSpace(space);
-        JoinTurnLoop();
-    }
 
     // The colour of the chip at the cell, -1 for none.
     int ColourAt(int x, int y = 0) const;
