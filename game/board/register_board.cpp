@@ -19,76 +19,66 @@
 namespace KMatchThree::inline Core {
 namespace {
 
-template <class T, class... Parents>
-TypeBuilder<T> AddClass(std::string_view name) {
-    return GameModule().AddClass<T, Parents...>("KMatchThree.Core." + std::string(name));
-}
-
-template <class T, class... Parents>
-TypeBuilder<T> AddInterface(std::string_view name) {
-    return GameModule().AddInterface<T, Parents...>("KMatchThree.Core." + std::string(name));
-}
-
 void RegisterVariables() {
-    AddClass<ContentInfoVariable, ISerializable>("ContentInfoVariable").Abstract();
-    AddInterface<IFieldSensitiveVariable>("IFieldSensitiveVariable");
-    AddClass<CountVariable, ContentInfoVariable>("CountVariable");
-    AddClass<ContentIDVariable, ContentInfoVariable>("ContentIDVariable");
-    AddClass<CollectionSizeVariable, ContentInfoVariable>("CollectionSizeVariable");
-    AddClass<ColoredVariable, ContentInfoVariable>("ColoredVariable");
-    AddClass<LayeredVariable, ContentInfoVariable>("LayeredVariable");
-    AddClass<BoosterSetVariable, ContentInfoVariable>("BoosterSetVariable");
-    AddClass<ChipGeneratorChargeVariable, ContentInfoVariable>("ChipGeneratorChargeVariable");
-    AddClass<TagsVariable, ContentInfoVariable>("TagsVariable");
-    AddClass<CoordinateVariable, ContentInfoVariable, IFieldSensitiveVariable>(
+    AddCoreClass<ContentInfoVariable, ISerializable>("ContentInfoVariable").Abstract();
+    AddCoreInterface<IFieldSensitiveVariable>("IFieldSensitiveVariable");
+    AddCoreClass<CountVariable, ContentInfoVariable>("CountVariable");
+    AddCoreClass<ContentIDVariable, ContentInfoVariable>("ContentIDVariable");
+    AddCoreClass<CollectionSizeVariable, ContentInfoVariable>("CollectionSizeVariable");
+    AddCoreClass<ColoredVariable, ContentInfoVariable>("ColoredVariable");
+    AddCoreClass<LayeredVariable, ContentInfoVariable>("LayeredVariable");
+    AddCoreClass<BoosterSetVariable, ContentInfoVariable>("BoosterSetVariable");
+    AddCoreClass<ChipGeneratorChargeVariable, ContentInfoVariable>("ChipGeneratorChargeVariable");
+    AddCoreClass<TagsVariable, ContentInfoVariable>("TagsVariable");
+    AddCoreClass<CoordinateVariable, ContentInfoVariable, IFieldSensitiveVariable>(
         "CoordinateVariable");
-    AddClass<EachSlotGravitationVariable, ContentInfoVariable, IFieldSensitiveVariable>(
+    AddCoreClass<EachSlotGravitationVariable, ContentInfoVariable, IFieldSensitiveVariable>(
         "EachSlotGravitationVariable");
-    AddClass<WallsVariable, ContentInfoVariable, IFieldSensitiveVariable>("WallsVariable");
+    AddCoreClass<WallsVariable, ContentInfoVariable, IFieldSensitiveVariable>("WallsVariable");
 }
 
 void RegisterContents() {
-    AddClass<LevelContent, SpacePhysicalItem, ISerializableID>("LevelContent");
-    AddInterface<IDestroyable>("IDestroyable");
-    AddInterface<ILayered, IDestroyable>("ILayered");
-    AddInterface<IColored>("IColored");
-    AddInterface<INearHitDestroyable, IDestroyable>("INearHitDestroyable");
-    AddInterface<ILineBreaker>("ILineBreaker");
-    AddInterface<IBigSlotContent>("IBigSlotContent");
-    AddInterface<IBlocking>("IBlocking");
-    AddInterface<IPushable>("IPushable");
-    AddClass<SlotContent, LevelContent>("SlotContent");
-    AddClass<Slot, LevelContent>("Slot");
-    AddClass<Slots, LevelContent>("Slots");
-    AddClass<LevelGameplay, LevelContent>("LevelGameplay").Abstract();
-    AddClass<LevelExtension, LevelContent>("LevelExtension").Abstract();
-    AddClass<LevelScriptExtension, LevelContent>("LevelScriptExtension").Abstract();
-    AddClass<LevelSlotExtension, LevelExtension>("LevelSlotExtension").Abstract();
-    AddClass<Gravitation, LevelSlotExtension>("Gravitation");
-    AddClass<Walls, LevelSlotExtension>("Walls");
-    AddClass<ItemColorPalette, LevelContent>("ItemColorPalette");
+    AddCoreClass<LevelContent, SpacePhysicalItem, ISerializableID>("LevelContent");
+    AddCoreInterface<IDestroyable>("IDestroyable");
+    AddCoreInterface<ILayered, IDestroyable>("ILayered");
+    AddCoreInterface<IColored>("IColored");
+    AddCoreInterface<INearHitDestroyable, IDestroyable>("INearHitDestroyable");
+    AddCoreInterface<ILineBreaker>("ILineBreaker");
+    AddCoreInterface<IBigSlotContent>("IBigSlotContent");
+    AddCoreInterface<IBlocking>("IBlocking");
+    AddCoreInterface<IPushable>("IPushable");
+    AddCoreClass<SlotContent, LevelContent>("SlotContent");
+    AddCoreClass<Slot, LevelContent>("Slot");
+    AddCoreClass<Slots, LevelContent>("Slots");
+    AddCoreClass<LevelGameplay, LevelContent>("LevelGameplay").Abstract();
+    AddCoreClass<LevelExtension, LevelContent>("LevelExtension").Abstract();
+    AddCoreClass<LevelScriptExtension, LevelContent>("LevelScriptExtension").Abstract();
+    AddCoreClass<LevelSlotExtension, LevelExtension>("LevelSlotExtension").Abstract();
+    AddCoreClass<Gravitation, LevelSlotExtension>("Gravitation");
+    AddCoreClass<Walls, LevelSlotExtension>("Walls");
+    AddCoreClass<ItemColorPalette, LevelContent>("ItemColorPalette");
 }
 
 void RegisterColorSettings() {
-    AddClass<LevelColorSettings, ISerializable>("LevelColorSettings");
-    AddClass<FixedSizeColorSettings, LevelColorSettings>("FixedSizeColorSettings");
-    AddClass<PresetColorSettings, LevelColorSettings>("PresetColorSettings");
-    AddClass<RandomColorSettings, FixedSizeColorSettings>("RandomColorSettings");
+    AddCoreClass<LevelColorSettings, ISerializable>("LevelColorSettings");
+    AddCoreClass<FixedSizeColorSettings, LevelColorSettings>("FixedSizeColorSettings");
+    AddCoreClass<PresetColorSettings, LevelColorSettings>("PresetColorSettings");
+    AddCoreClass<RandomColorSettings, FixedSizeColorSettings>("RandomColorSettings");
 }
 
 } // namespace
 
 void RegisterBoard() {
-    AddClass<ItemColorInfo, ISerializable>("ItemColorInfo").Mark(SerializeShort());
+    AddCoreClass<ItemColorInfo, ISerializable>("ItemColorInfo").Mark(SerializeShort());
     RegisterVariables();
-    AddClass<ContentInfo, ISerializable>("ContentInfo").Mark(SerializeShort());
+    AddCoreClass<ContentInfo, ISerializable>("ContentInfo").Mark(SerializeShort());
     RegisterContents();
     RegisterColorSettings();
-    AddClass<SlotInfo, ISerializable>("SlotInfo").Mark(SerializeShort());
-    AddClass<SlotLayerBase, ISerializable>("SlotLayerBase");
-    AddClass<AllSlotsLayer, SlotLayerBase>("AllSlotsLayer");
-    AddClass<SlotLayer, SlotLayerBase>("SlotLayer");
-    AddClass<Level, ISerializable>("Level");
+    AddCoreClass<SlotInfo, ISerializable>("SlotInfo").Mark(SerializeShort());
+    AddCoreClass<SlotLayerBase, ISerializable>("SlotLayerBase");
+    AddCoreClass<AllSlotsLayer, SlotLayerBase>("AllSlotsLayer");
+    AddCoreClass<SlotLayer, SlotLayerBase>("SlotLayer");
+    AddCoreClass<Level, ISerializable>("Level");
 }
 
 } // namespace KMatchThree::inline Core

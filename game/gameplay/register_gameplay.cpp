@@ -7,20 +7,11 @@
 
 namespace KMatchThree {
 
-namespace {
-
-template <class T, class... Parents>
-TypeBuilder<T> AddClass(std::string_view name) {
-    return GameModule().AddClass<T, Parents...>("KMatchThree.Core." + std::string(name));
-}
-
-} // namespace
-
 void RegisterGameplay() {
-    AddClass<Score, GameEntity>("Score");
-    AddClass<Reaction, LevelContent>("Reaction").Abstract();
-    AddClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
-    AddClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
+    AddCoreClass<Score, GameEntity>("Score");
+    AddCoreClass<Reaction, LevelContent>("Reaction").Abstract();
+    AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
+    AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
 }
 
 } // namespace KMatchThree
