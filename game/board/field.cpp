@@ -110,9 +110,10 @@ Routine Field::BuildStage() {
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });
+    if (defaultLayer == level->layers.end())
+        throw InvalidOperationError("The level has no default slot layer");
     for (const auto& description : std::vector(level->slots)) {
-        // Without a default layer every described slot exists.
-        if (defaultLayer != level->layers.end() && !(*defaultLayer)->Contains(*level, *description))
+        if (!(*defaultLayer)->Contains(*level, *description))
             continue;
         CreateSlot(*description);
         if (gate.GetAccess())

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "framework/routines/coroutine_core.h"
+#include "game/board/slot_layers.h"
 #include "game/gameplay/matching_pool.h"
 
 namespace KMatchThree::BoardTesting {
@@ -46,6 +47,9 @@ std::shared_ptr<Level> BoardFixture::LevelOf(const std::vector<std::string>& row
     auto level = std::make_shared<Level>();
     level->gamePlay = "play";
     level->randomSeed = 7;
+    auto everything = std::make_shared<AllSlotsLayer>();
+    everything->isDefault = true;
+    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
     level->size = {static_cast<int>(rows.front().size()), height};
     const auto item = [](std::string_view id) {

@@ -44,8 +44,8 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     layer->isDefault = true;
     layer->SetSelection({level->slots[0], level->slots[1], level->slots[4]});
     level->physic = "fall";
-    level->layers.push_back(std::make_shared<AllSlotsLayer>());
-    level->layers.push_back(layer);
+    // The first layer that is marked default counts, whatever stands before it.
+    level->layers = {std::make_shared<AllSlotsLayer>(), layer, level->layers.front()};
     field = Field::Create(level, space);
     space->AddItem(field);
 
@@ -60,6 +60,18 @@ TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
     EXPECT_EQ(field->GetContext()->Count<Gem>(), 3);
     EXPECT_EQ(field->GetContext()->Get<ChipPhysic>()->ID(), "fall");
     EXPECT_TRUE(field->Root()->IsActiveSelf());
+}
+
+TEST_F(Boards, CannotBeBuiltWithoutADefaultLayer) {
+    auto level = LevelOf({".."});
+    level->layers.front()->isDefault = false;
+    field = Field::Create(level, space);
+    space->AddItem(field);
+    CoroutineCore core;
+    std::ignore =
+        core.Run(field->BuildStage(), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no default slot layer")));
+    EXPECT_TRUE(field->GetSlots()->all.empty());
 }
 
 TEST_F(Boards, FillASlotWithoutKillingWhatLiesThere) {

@@ -3,6 +3,7 @@
 #include "framework/contexts/live_context.h"
 #include "game/board/content_info.h"
 #include "game/board/slot_info.h"
+#include "game/board/slot_layers.h"
 #include "game/game_module.h"
 #include "tests/support/space_fixture.h"
 
@@ -56,6 +57,9 @@ void ChipBoard::Build(const std::vector<std::string>& rows, const std::string& p
     level->size = int2(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
     level->gamePlay = "idle";
     level->randomSeed = 7;
+    auto everything = std::make_shared<AllSlotsLayer>();
+    everything->isDefault = true;
+    level->layers.push_back(std::move(everything));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         for (int x = 0; x < static_cast<int>(rows[row].size()); ++x) {
             const char cell = rows[row][x];

@@ -1,6 +1,7 @@
 #include "turn_loop_fixture.h"
 
 #include "framework/routines/coroutine_core.h"
+#include "game/board/slot_layers.h"
 
 namespace KMatchThree::GameplayTesting {
 
@@ -57,6 +58,9 @@ void TurnLoop::Build(const std::vector<std::vector<int>>& rows,
     auto level = std::make_shared<Level>();
     level->gamePlay = "mode";
     level->randomSeed = 7;
+    auto everything = std::make_shared<AllSlotsLayer>();
+    everything->isDefault = true;
+    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
     level->size = {static_cast<int>(rows.front().size()), height};
     const auto bead =
