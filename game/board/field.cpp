@@ -344,7 +344,7 @@ void Field::RemoveContent(LevelContent& content) {
     content.SetSpace(nullptr);
 }
 
-void Field::Explode(Vector2 center, ExplosionParameters parameters) {
+void Field::Explode(Vector2 center, const ExplosionParameters& parameters) {
     if (!simulation || !simulation->AllowEffects() || !slots || parameters.radius <= 0)
         return;
     const float reach = parameters.radius * Slot::Offset;

@@ -10,6 +10,8 @@
 #include "framework/jobs/self_update.h"
 #include "framework/routines/coroutine_core.h"
 #include "framework/spaces/game_entity.h"
+#include "game/board/explosion_parameters.h"
+#include "game/board/item_color.h"
 #include "game/gameplay/puzzle_simulation.h"
 
 #include <memory>
@@ -27,12 +29,6 @@ class Slot;
 class SlotInfo;
 class SlotLayerBase;
 class Slots;
-
-// How far an explosion reaches, in cells, and how hard it pushes.
-struct ExplosionParameters {
-    float radius = 0;
-    float force = 0;
-};
 
 // The running board of one level. It owns the context in which every board content lives, its
 // own routine core, on which all board logic runs, the board's generator, the event hub and the
@@ -104,8 +100,12 @@ public:
     void AddContent(const std::shared_ptr<LevelContent>& content);
     void RemoveContent(LevelContent& content);
 
+    // Flashes the slots with the gameplay's slot highlighter, spreading from the centre slot.
+    void Highlight(const std::vector<std::shared_ptr<Slot>>& highlighted,
+                   const std::shared_ptr<Slot>& center,
+                   ItemColorInfo colorInfo = ItemColorInfo::None);
     // Pushes chips away from the point, in board units.
-    void Explode(Vector2 center, ExplosionParameters parameters);
+    void Explode(Vector2 center, const ExplosionParameters& parameters);
     // True everywhere while no interaction layer is set.
     bool IsInteractable(const Slot& slot) const;
 

@@ -3,6 +3,7 @@
 #include "base/utilities/routine.h"
 #include "framework/spaces/space_physical_item.h"
 #include "framework/storage/storage.h"
+#include "game/board/item_color.h"
 #include "game/gameplay/puzzle_simulation.h"
 
 #include <concepts>
@@ -88,6 +89,10 @@ public:
     // Disables a live content; a dead one does nothing.
     virtual Routine Hiding();
     virtual Routine HidingAndKill();
+
+    // Floats the points up from the content with the gameplay's score effect, in the palette's
+    // colour for a known colour and in white otherwise.
+    void ShowScoreEffect(int points, ItemColorInfo colorInfo);
 
     // The board it is on, or null. The board sets it when it adds the content.
     std::shared_ptr<Field> GetField() const { return field.lock(); }

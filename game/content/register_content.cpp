@@ -30,7 +30,7 @@ void RegisterChips() {
 }
 
 void RegisterPhysics() {
-    AddCoreClass<ExplosionRecord, ISerializable>("ExplosionParameters");
+    AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
     AddCoreClass<StraightChipPhysic, ChipPhysic>("StraightChipPhysic");
     AddCoreClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");

@@ -13,16 +13,6 @@
 
 namespace KMatchThree::inline Core {
 
-void ExplosionRecord::Serialize(Writer& writer) const {
-    writer.Write("radius", parameters.radius);
-    writer.Write("force", parameters.force);
-}
-
-void ExplosionRecord::Deserialize(const Reader& reader) {
-    reader.Read("radius", parameters.radius);
-    reader.Read("force", parameters.force);
-}
-
 namespace {
 
 bool Listed(const std::vector<std::weak_ptr<Slot>>& list, const Slot& slot) {
@@ -58,9 +48,7 @@ void ChipPhysic::Serialize(Writer& writer) const {
         return;
     writer.Write("impulsMin", impulsMin);
     writer.Write("impulsMax", impulsMax);
-    ExplosionRecord record;
-    record.parameters = landBouncing;
-    writer.Write("landBouncing", record);
+    writer.Write("landBouncing", landBouncing);
 }
 
 void ChipPhysic::Deserialize(const Reader& reader) {
@@ -73,10 +61,7 @@ void ChipPhysic::Deserialize(const Reader& reader) {
         return;
     reader.Read("impulsMin", impulsMin);
     reader.Read("impulsMax", impulsMax);
-    ExplosionRecord record;
-    record.parameters = landBouncing;
-    reader.Read("landBouncing", record);
-    landBouncing = record.parameters;
+    reader.Read("landBouncing", landBouncing);
 }
 
 std::shared_ptr<Slot> StraightChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot) {

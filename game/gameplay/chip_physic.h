@@ -12,15 +12,6 @@ namespace KMatchThree::inline Core {
 class Slot;
 class Slots;
 
-// The stored form of how far a push reaches and how hard it is.
-class ExplosionRecord final : public ISerializable {
-public:
-    void Serialize(Writer& writer) const override;
-    void Deserialize(const Reader& reader) override;
-
-    ExplosionParameters parameters;
-};
-
 // The board's falling model: how fast chips fall, whether they bounce when they land, and which
 // slot a chip falls into next. Every chip and slot finds the board's one in the board's context.
 class ChipPhysic : public LevelContent {

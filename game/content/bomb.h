@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/board/explosion_parameters.h"
+#include "game/content/chip.h"
+
+#include <string>
+
+namespace KMatchThree::inline Core {
+
+// Which actions of the player set a bomb off besides a hit. A bomb answers an action of type T
+// when its own flags hold every flag of T.
+enum class BombActivationType : int { Default = 0, DoubleTap = 1, Swap = 2 };
+
+// The base of every bomb: a chip that falls, swaps and matches like any other, and whose
+// destruction is an explosion of its own kind.
+class BombChipBase : public Chip, public IDestroyable {
+public:
+    // Runs the explosion, inside the destruction that holds the matching pool's ticket.
+    Routine Destroying() override;
+    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
+    int ScoreReward() const override { return scoreReward; }
+    void SetScoreReward(int value) override { scoreReward = value; }
+    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
+    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
+    void SetDestroyingEffect(std::string value) override {
+        SlotContent::SetDestroyingEffect(std::move(value));
+    }
+
+    // Whether a player's action of the type sets it off.
+    bool Accepts(BombActivationType action) const;
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    BombActivationType activationType = BombActivationType::Default;
+    // The sprite that previews this bomb over the chips of a pending match.
+    std::string overlayID;
+
+protected:
+    BombChipBase() = default;
+
+    virtual Routine Exploding() = 0;
+
+private:
+    int scoreReward = 0;
+};
+
+// The plain coloured bomb: it hits its eight neighbours and its own slots at once, pushes the
+// chips around it, and books the points of its whole explosion itself.
+class Bomb final : public BombChipBase, public IColored {
+public:
+    ItemColorInfo ColorInfo() const override { return SlotContent::ColorInfo(); }
+    void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
+
+    // Keeps its reward for its own explosion, so that whoever hits it earns nothing for it.
+    void OnAddToSpace(Space& space) override;
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    ExplosionParameters explosion;
+    int scorePoints = 0;
+
+protected:
+    Routine Exploding() override;
+};
+
+} // namespace KMatchThree::inline Core
