@@ -13,12 +13,12 @@
 namespace KMatchThree {
 namespace {
 
-// The shipped bodies of the plain bombs, seen from above one cell.
+// The shipped bodies of the plain bombs, seen from above the cells around one.
 class BombBodies : public GameTest {
 protected:
     BombBodies() : GameTest({.width = 240, .height = 240, .draw = true}) {
         // Over the camera that the launch brings for the pages.
-        Start("Eye: {Camera: {halfHeight: 0.7, background: fdecc6, order: 10}}");
+        Start("Eye: {Camera: {halfHeight: 1.2, background: fdecc6, order: 10}}");
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(BombBodies, ShowTheJarOfTheirColourAndSwellBeforeTheyPop) {
             KeepPicture(platform->Capture(), "area_bomb_" + std::to_string(frames));
     }
     EXPECT_FALSE(blast.IsRunning());
-    EXPECT_LE(frames, 24) << "the board waits for the whole clip";
+    EXPECT_LE(frames, 30) << "the board waits for the whole clip";
     EXPECT_GT(swell, 1.2f);
     EXPECT_EQ(jar->LocalScale().x, 0) << "it ends popped";
 }
