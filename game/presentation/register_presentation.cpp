@@ -9,6 +9,7 @@
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/level_complete_star.h"
+#include "game/presentation/line_explosion.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
 #include "game/presentation/slot_highlighter.h"
@@ -34,6 +35,7 @@ void RegisterEffectLogicProviders() {
     AddCoreClass<ParticlesEffectLogicProvider, IEffectLogicProvider>(
         "ParticlesEffectLogicProvider");
     AddCoreClass<RepaintEffectLogicProvider, IEffectLogicProvider>("RepaintEffectLogicProvider");
+    AddCoreClass<LinedExplosionLogicProvider, IEffectLogicProvider>("LinedExplosionLogicProvider");
     AddCoreClass<SlotHighlighterLogicProvider, IEffectLogicProvider>(
         "SlotHighlighterLogicProvider");
 }
@@ -42,6 +44,7 @@ void RegisterEffects() {
     AddCoreClass<Effect, LevelContent>("Effect");
     AddComponent<EffectBody, SpaceObject>("EffectBody");
     AddComponent<AnimationEvent, BaseBehaviour>("AnimationEvent");
+    AddComponent<LinedExplosionEffect, BaseBehaviour>("LinedExplosionEffect");
     AddComponent<SlotHighlighterEffectTag, BaseBehaviour>("SlotHighlighterEffectTag");
     RegisterEffectLogicProviders();
 }

@@ -12,6 +12,7 @@
 #include "game/presentation/effect.h"
 #include "game/presentation/effect_body.h"
 #include "game/presentation/effect_providers.h"
+#include "game/presentation/line_explosion.h"
 #include "game/presentation/set_sprite_repaint.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
@@ -62,6 +63,11 @@ Score:
   ContentAnimator: {clips: {Start: Pop}}
   children:
     Number: {WorldLabel: {text: "0"}}
+Blast:
+  EffectBody: {}
+  LinedExplosionEffect: {rightWave: Wave}
+  children:
+    Wave: {SlotRenderer: {fromSlotCenter: true, material: {_MainTex: {scale: [0.5, 1]}}}, ContentAnimator: {}}
 NoEffect: {SpaceObject: {}})";
 
 // The names of the providers of a body, in their order.
@@ -405,6 +411,93 @@ TEST_F(BoardEffects, ADestroyedContentAndALostLayerShowTheirEffectsInTheContents
     EXPECT_EQ(crust->Hit(HitOf({{0, 0}}, HitReason::Matching)), 5);
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(tint(*Shown().back()), Color(0, 1, 0, 1));
+}
+
+using LineInfo = LinedExplosionLogicProvider::LineInfo;
+
+// A line explosion on the board, whose lines the test adds as a bomb would.
+class LineExplosion : public Effects {
+protected:
+    std::shared_ptr<Effect> Explode(const std::vector<std::pair<Side, int>>& sides, int size = 3) {
+        auto lines = std::make_shared<LinedExplosionLogicProvider::Lines>();
+        const auto effect =
+            Effect::Emit(*field, "Blast", At(1, 1)->Position(),
+                         MakeEffectCallbacks(LinedExplosionLogicProvider::Callback(lines)));
+        for (const auto& [side, offset] : sides) {
+            lines->push_back(std::make_shared<LineInfo>(side, offset));
+            lines->back()->size = size;
+        }
+        return effect;
+    }
+
+    static int ActiveWaves(const LinedExplosionEffect& explosion) {
+        return static_cast<int>(std::ranges::count_if(
+            explosion.Waves(), [](const auto& wave) { return wave->Object().IsActiveSelf(); }));
+    }
+};
+
+TEST_F(LineExplosion, AShiftIsAQuarterTurnFromItsSide) {
+    EXPECT_EQ(LineInfo(Side::Right, 1).offset, int2(0, 1));
+    EXPECT_EQ(LineInfo(Side::Top, 1).offset, int2(-1, 0));
+    EXPECT_EQ(LineInfo(Side::TopRight, -2).offset, int2(2, -2));
+    EXPECT_TRUE(LineInfo(Side::Right, 1).Equal(Side::Right, 1));
+    EXPECT_FALSE(LineInfo(Side::Right, 1).Equal(Side::Left, 1));
+    EXPECT_FALSE(LineInfo(Side::Right, 1).Equal(Side::Right, -1));
+    // Without a shift every side gives the same offset, so the side must tell them apart.
+    EXPECT_FALSE(LineInfo(Side::Right, 0).Equal(Side::Top, 0));
+}
+
+TEST_F(LineExplosion, PlacesAWavePerLineAndKeepsTheWavesForTheNextExplosion) {
+    const auto first =
+        Explode({{Side::Right, 1}, {Side::Top, 1}, {Side::TopRight, 0}, {Side::Left, 0}});
+    RunFrames(1, frame);
+    const auto explosion = first->GetEffectBody()->Object().GetComponent<LinedExplosionEffect>();
+    ASSERT_EQ(explosion->Waves().size(), 4u);
+    EXPECT_EQ(explosion->Waves()[0], explosion->rightWave);
+    EXPECT_EQ(ActiveWaves(*explosion), 4);
+    const auto place = [&](int index) { return &explosion->Waves()[index]->Object(); };
+    EXPECT_EQ(place(0)->LocalPosition(), Vector3(0, .7f, 0));
+    EXPECT_EQ(place(1)->LocalPosition(), Vector3(-.7f, 0, 0));
+    EXPECT_NEAR(place(1)->Angle(), 90, .01f);
+    EXPECT_NEAR(place(2)->Angle(), 45, .01f);
+    EXPECT_NEAR(place(2)->LocalScale().x, std::sqrt(2.f), 1e-4f);
+    EXPECT_EQ(place(3)->LocalScale(), Vector3(1));
+    // A size of 3 draws the bomb's cell and three more.
+    EXPECT_EQ(explosion->Waves()[0]->Object().GetComponent<SlotRenderer>()->GetSlots().size(), 4u);
+    ASSERT_NE(FramesToLive(first), -1);
+    EXPECT_EQ(ActiveWaves(*explosion), 0);
+
+    const auto second = Explode({{Side::Bottom, 0}, {Side::Top, 0}}, 40);
+    RunFrames(1, frame);
+    ASSERT_EQ(second->GetEffectBody()->Object().GetComponent<LinedExplosionEffect>(), explosion);
+    EXPECT_EQ(explosion->Waves().size(), 4u);
+    EXPECT_EQ(ActiveWaves(*explosion), 2);
+    EXPECT_TRUE(place(1)->IsActiveSelf());
+    // The longest wave is 12 cells.
+    EXPECT_EQ(explosion->Waves()[0]->Object().GetComponent<SlotRenderer>()->GetSlots().size(), 13u);
+}
+
+TEST_F(LineExplosion, AWaveRunsOneCellInAFifthOfATenthOfRealTimeWhateverTheBoardsSpeed) {
+    space->SetTimeScale(.25f);
+    // The wave image is two cells long: 3 cells and the image take 5 cells of travel.
+    const auto effect = Explode({{Side::Right, 0}});
+    const auto wave =
+        effect->GetEffectBody()->Object().GetComponent<LinedExplosionEffect>()->rightWave;
+    const auto renderer = wave->Object().GetComponent<SlotRenderer>();
+    int frames = 0;
+    do {
+        RunFrames(1, frame);
+        ++frames;
+    } while (!renderer->IsBlank() && frames < 100);
+    EXPECT_NEAR(frames * frame, .25f, 1.5f * frame);
+    EXPECT_EQ(renderer->CurrentMaterial().main.offset.x, -100);
+}
+
+TEST_F(LineExplosion, AnExplosionThatGetsNoLinesEnds) {
+    EXPECT_EQ(FramesToLive(Effect::Emit(*field, "Blast", {})), 1);
+    // Given a list that stays empty, it waits a second for lines that never come.
+    const int frames = FramesToLive(Explode({}));
+    EXPECT_NEAR(frames * frame, 1, 3 * frame);
 }
 
 } // namespace
