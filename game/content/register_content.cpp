@@ -2,8 +2,10 @@
 
 #include "engine/scene/component_class.h"
 #include "game/content/block.h"
+#include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
+#include "game/content/chip_mix.h"
 #include "game/content/slot_modifier.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
@@ -30,6 +32,18 @@ void RegisterChips() {
     AddCoreClass<SimpleChip, WhiteChip, IColored, IDefaultSlotContent>("SimpleChip");
     AddCoreClass<CoconutCandy, WhiteChip, IColored>("CoconutCandy");
     AddCoreClass<BlockChip, Chip, INearHitDestroyable, ILineBreaker>("BlockChip");
+}
+
+void RegisterBombs() {
+    AddCoreClass<BombChipBase, Chip, IDestroyable>("BombChipBase").Abstract();
+    AddCoreClass<Bomb, BombChipBase, IColored>("Bomb");
+}
+
+void RegisterMixes() {
+    AddCoreClass<ChipMixRecipe, ISerializable>("ChipMixRecipe");
+    AddCoreInterface<IMixableChip>("IMixableChip");
+    AddCoreClass<ChipMix, LevelContent>("ChipMix").Abstract();
+    AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
 void RegisterGenerators() {
@@ -65,6 +79,8 @@ void RegisterPhysics() {
 void RegisterContent() {
     RegisterBlocks();
     RegisterChips();
+    RegisterBombs();
+    RegisterMixes();
     RegisterGenerators();
     RegisterModifiers();
     RegisterPhysics();
