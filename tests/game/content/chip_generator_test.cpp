@@ -1,4 +1,3 @@
-#include "base/serialization/serializator.h"
 #include "base/utilities/k_random.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
