@@ -145,9 +145,9 @@ const Type& ChipGeneratorCharge::GetContentBaseType() const {
 }
 
 std::shared_ptr<ContentInfo> ChipGeneratorCharge::GetNext() {
-    if (!chips.empty()) {
-        auto first = chips.front();
-        chips.erase(chips.begin());
+    if (!chips->empty()) {
+        auto first = chips->front();
+        chips->erase(chips->begin());
         return first;
     }
     BreakParent();
@@ -163,9 +163,9 @@ std::vector<const Type*> ChipGeneratorCharge::GetVariblesTypes() const {
 
 void ChipGeneratorCharge::SetupVariable(const std::shared_ptr<ISerializable>& variable) {
     SlotContent::SetupVariable(variable);
-    // The queue is the charge's own: handing out its designs leaves the level's list whole.
-    if (const auto* const charge = dynamic_cast<const ChipGeneratorChargeVariable*>(variable.get()))
-        chips = charge->chips;
+    // The queue is the variable's own list, which the board's copy of the level holds.
+    if (auto charge = std::dynamic_pointer_cast<ChipGeneratorChargeVariable>(variable))
+        chips = {charge, &charge->chips};
 }
 
 bool DefaultChipGenerator::IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const {

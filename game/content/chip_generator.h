@@ -91,7 +91,9 @@ public:
     // The queue becomes the list of the design's charge variable itself.
     void SetupVariable(const std::shared_ptr<ISerializable>& variable) override;
 
-    std::vector<std::shared_ptr<ContentInfo>> chips;
+    // Empty until a design gives it the list of its charge variable.
+    std::shared_ptr<std::vector<std::shared_ptr<ContentInfo>>> chips =
+        std::make_shared<std::vector<std::shared_ptr<ContentInfo>>>();
 };
 
 // The generator of the board's usual refill: it always makes the catalogue's default plain chip.

@@ -230,7 +230,7 @@ TEST_F(Generators, HandOutTheirChargeFirstAndAnswerTheRequestThatFindsItEmpty) {
     EXPECT_THAT(made, ElementsAre("plum", "coconut", "chip"));
     EXPECT_FALSE(charge->IsAlive()) << "the request after its queue ran out took it away";
     EXPECT_THAT(At(0, 1)->GetAllContent(), ElementsAre(GeneratorAt(0, 1)));
-    EXPECT_EQ(queue->chips.size(), 2U) << "handing out the designs leaves the level's own intact";
+    EXPECT_THAT(queue->chips, IsEmpty()) << "the charge hands out the design's own list";
 }
 
 TEST_F(Generators, LeaveTheirCellEmptyWhenTheyHaveNoDesign) {
