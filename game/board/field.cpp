@@ -21,6 +21,7 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/content/chip_generator.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/effect.h"
@@ -112,6 +113,8 @@ Routine Field::BuildStage() {
     slots = gameplay->GetSlots();
     if (auto physic = Clone(LevelContent::GetItem<ChipPhysic>(level->physic)))
         AddContent(physic);
+    // Before the slots are filled, so that every generator of the level finds it.
+    AddContent(GameEntity::New<ChipGeneratorController>());
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });
