@@ -163,11 +163,12 @@ protected:
         bake.Bake(*context);
     }
 
-    // A script in the space whose colour settings name no palette.
-    std::shared_ptr<LevelScriptBase> Script(std::vector<int> ids) {
+    // A script in the space whose colour settings name the palette, if any.
+    std::shared_ptr<LevelScriptBase> Script(std::vector<int> ids, std::string_view palette) {
         auto script = std::make_shared<LevelScriptBase>();
         auto settings = std::make_shared<PresetColorSettings>();
         settings->colorIDs = std::move(ids);
+        settings->colorPalette = LevelContent::GetItem<ItemColorPalette>(palette);
         script->colorSettings = settings;
         space->GetContext()->SetArgument(script);
         return script;
@@ -261,10 +262,13 @@ TEST_F(ColorBake_, DrawsFreelyForASlotThatAllowsNoColour) {
 }
 
 TEST_F(ColorBake_, BoardTakesTheScriptAndColoursItsChipsWithACopyOfTheScriptsSettings) {
-    const auto script = Script({4, 3, 2});
-    const auto catalogued = LevelContent::GetItem<ItemColorPalette>("five");
+    const std::vector<std::shared_ptr<ItemColorPalette>> catalogued{
+        LevelContent::GetItem<ItemColorPalette>("five"),
+        LevelContent::GetItem<ItemColorPalette>("eight")};
     std::vector<std::shared_ptr<ItemColorPalette>> palettes;
-    for (int run = 0; run < 2; ++run) {
+    // Without a palette of their own the settings take the catalogue's default, the first.
+    for (const std::string_view named : {"", "eight"}) {
+        const auto script = Script({4, 3, 2}, named);
         const auto board = BuildBoard(LevelOf({"?1?", "???"}));
         const auto& home = *board->GetContext();
         EXPECT_EQ(home.GetArgument<LevelScriptBase>(), script);
@@ -274,16 +278,17 @@ TEST_F(ColorBake_, BoardTakesTheScriptAndColoursItsChipsWithACopyOfTheScriptsSet
         ASSERT_TRUE(settings);
         EXPECT_NE(settings, script->colorSettings);
         EXPECT_TRUE(script->colorSettings->dictionary.empty());
-        EXPECT_FALSE(script->colorSettings->colorPalette);
+        EXPECT_EQ(script->colorSettings->colorPalette, named.empty() ? nullptr : catalogued.back());
         EXPECT_EQ(settings->Convert(1), 3);
 
-        // The catalogue's default palette, as a content of this board alone.
+        // The palette is a content of this board alone, and the gameplay's.
         const auto palette = home.Get<ItemColorPalette>();
         ASSERT_TRUE(palette);
         EXPECT_EQ(palette, settings->colorPalette);
         EXPECT_EQ(palette, board->Gameplay()->ColorPalette());
-        EXPECT_EQ(palette->ID(), "five");
-        EXPECT_NE(palette, catalogued);
+        EXPECT_EQ(palette->ID(), named.empty() ? "five" : named);
+        EXPECT_NE(palette, catalogued.front());
+        EXPECT_NE(palette, catalogued.back());
         palettes.push_back(palette);
 
         // Every chip was filled in with the colour that the bake gave its description.
@@ -298,10 +303,13 @@ TEST_F(ColorBake_, BoardTakesTheScriptAndColoursItsChipsWithACopyOfTheScriptsSet
                   ItemColorInfo::ByID(3));
         board->Kill();
     }
-    // The first board's end killed its own palette and not the catalogue's.
-    EXPECT_FALSE(palettes[0]->IsAlive());
-    EXPECT_TRUE(catalogued->IsAlive());
-    EXPECT_FALSE(catalogued->GetField());
+    // Each board's end killed its own palette and none of the catalogue's.
+    for (const auto& palette : palettes)
+        EXPECT_FALSE(palette->IsAlive());
+    for (const auto& palette : catalogued) {
+        EXPECT_TRUE(palette->IsAlive()) << palette->ID();
+        EXPECT_FALSE(palette->GetField()) << palette->ID();
+    }
 }
 
 } // namespace
