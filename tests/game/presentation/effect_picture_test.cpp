@@ -127,6 +127,7 @@ TEST_F(EffectPictures, AMatchLightsUpItsCellsPopsAndRaisesItsPointsInItsColour) 
             *field, "MatchPop", slot->Position(),
             MakeEffectCallbacks(RepaintEffectLogicProvider::Callback(ItemColorInfo::ByID(0))));
     RunFrames(2, frame);
+    KeepPicture(platform->Capture(), "effects_pop");
     At(1, 2)->GetCurrentContent()->ShowScoreEffect(30, ItemColorInfo::ByID(0));
     RunFrames(3, frame);
     const Image during = platform->Capture();
