@@ -417,6 +417,28 @@ TEST_F(BoardEffects, ADestroyedContentAndALostLayerShowTheirEffectsInTheContents
     EXPECT_EQ(tint(*Shown().back()), Color(0, 1, 0, 1));
 }
 
+TEST_F(BoardEffects, AHitThatScoresShowsItsPointsWhereItHit) {
+    Pool()->Open();
+    const auto crust = std::dynamic_pointer_cast<Crust>(At(0, 0)->GetAllContent().back());
+    ASSERT_TRUE(crust);
+    crust->SetLayer(3);
+    const auto points = [this] {
+        const auto label =
+            Shown().back()->GetEffectBody()->Object().GetComponentInChildren<WorldLabel>();
+        return label->Text();
+    };
+    // The slot's hit reaches the crust and the content above it.
+    EXPECT_EQ(At(0, 0)->HitAndScore(HitOf({{0, 0}}, HitReason::Matching)), 15);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(points(), "15");
+    EXPECT_EQ(Shown().back()->Position(), At(0, 0)->Position());
+    RunFrames(10, frame);
+    EXPECT_EQ(crust->HitAndScore(HitOf({{0, 0}}, HitReason::Matching)), 5);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(points(), "5");
+    EXPECT_EQ(Shown().back()->Position(), crust->Position());
+}
+
 TEST_F(BoardEffects, AFeedbackShowsItsTextForItsClipOrElseForASecond) {
     LocalizedText text;
     text.text = "Sweet!";
