@@ -5,12 +5,13 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/game_module.h"
+#include "game/gameplay/gameplay_tasks.h"
 
 namespace KMatchThree::SwapTesting {
 namespace {
 
 constexpr auto catalogue = R"(
-    {type: Test.Candy, ID: candy, storageElementFlags: 2}, {type: KMatchThree.Core.CoconutCandy, ID: coconut},
+    {type: Test.Candy, ID: candy, storageElementFlags: 2, scoreReward: 10}, {type: KMatchThree.Core.CoconutCandy, ID: coconut},
     {type: Test.Flare, ID: spark}, {type: Test.Flare, ID: pop}, {type: Test.Flare, ID: dud},
     {type: Test.Flare, ID: line}, {type: Test.Blend, ID: blend}, {type: Test.Stone, ID: stone},
     {type: KMatchThree.Core.MatchThreeGameplay, ID: swap, hintDelay: 0})";
@@ -34,10 +35,14 @@ SwapBoard::SwapBoard() {
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
+    // The level run's score, which every board built here books its points in.
+    score = std::make_shared<Score>();
+    space->AddItem(score);
     control = std::make_shared<TouchControl>();
 }
 
 SwapBoard::~SwapBoard() {
+    waitWatch.Cancel();
     if (field)
         field->Kill();
 }
@@ -46,6 +51,7 @@ void SwapBoard::Build(const std::vector<std::string>& rows) {
     if (field)
         field->Kill();
     stories.clear();
+    waitWatch.Cancel();
     auto level = std::make_shared<Level>();
     level->gamePlay = "swap";
     level->randomSeed = 7;
@@ -101,6 +107,10 @@ void SwapBoard::Build(const std::vector<std::string>& rows) {
             }
         }
     mode->SetupControl(*control);
+    waitWatch = field->Events()->onStartTask.Subscribe([this](LevelGameplayTask& task) {
+        if (dynamic_cast<WaitTask*>(&task))
+            ++waits;
+    });
     for (const auto& error : TakeErrors())
         ADD_FAILURE() << error;
 }
@@ -112,6 +122,13 @@ void SwapBoard::Start() {
 
 void SwapBoard::Frame(int count) {
     RunFrames(count);
+}
+
+bool SwapBoard::RunToWait(int count) {
+    const int before = waits;
+    for (int i = 0; i < count && waits == before; ++i)
+        Frame();
+    return waits > before;
 }
 
 bool SwapBoard::Settle(int count) {

@@ -10,6 +10,7 @@
 #include "game/content/chip.h"
 #include "game/content/chip_mix.h"
 #include "game/gameplay/match_three_gameplay.h"
+#include "game/gameplay/score.h"
 #include "tests/support/space_fixture.h"
 
 #include <map>
@@ -77,6 +78,9 @@ protected:
     // From the next frame on, frames until the loop waits for the player's move, at most the count;
     // false if it never did.
     bool Settle(int count = 120);
+    // Frames until the next wait task begins, before it looks for moves or shuffles; false if none
+    // began within the count.
+    bool RunToWait(int count = 200);
     // The board as rows, top first, written as Build reads them; a new bomb of a match is 'L'.
     std::vector<std::string> Rows() const;
 
@@ -102,8 +106,11 @@ protected:
     std::shared_ptr<SpaceTesting::Orchard> space;
     std::shared_ptr<Field> field;
     std::shared_ptr<MatchThreeGameplay> mode;
+    std::shared_ptr<Score> score;
     std::shared_ptr<TouchControl> control;
     std::map<int, TouchStory> stories;
+    int waits = 0;
+    Subscription waitWatch;
 };
 
 } // namespace KMatchThree::SwapTesting
