@@ -11,7 +11,9 @@ namespace KMatchThree::SwapTesting {
 namespace {
 
 constexpr auto catalogue = R"(
-    {type: Test.Candy, ID: candy, storageElementFlags: 2, scoreReward: 10}, {type: KMatchThree.Core.CoconutCandy, ID: coconut},
+    {type: Test.Candy, ID: candy, storageElementFlags: 2, scoreReward: 10},
+    {type: Test.Candy, ID: lit, storageElementFlags: 2, scoreReward: 10, body: Lit},
+    {type: KMatchThree.Core.CoconutCandy, ID: coconut},
     {type: Test.Flare, ID: spark}, {type: Test.Flare, ID: pop}, {type: Test.Flare, ID: dud},
     {type: Test.Flare, ID: line}, {type: Test.Blend, ID: blend}, {type: Test.Stone, ID: stone},
     {type: KMatchThree.Core.MatchThreeGameplay, ID: swap, hintDelay: 0})";
@@ -32,6 +34,7 @@ SwapBoard::SwapBoard() {
     GameModule().AddClass<Flare, BombChipBase, IColored>("Test.Flare");
     GameModule().AddClass<Blend, ChipMix>("Test.Blend");
     SetCatalogue(catalogue);
+    AddFile("bodies/swap.yaml", "Lit: {SpaceObject: {}, ContentAnimator: {}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
@@ -73,7 +76,7 @@ void SwapBoard::Build(const std::vector<std::string>& rows) {
                 continue;
             auto slot = std::make_shared<SlotInfo>(int2(x, y));
             if (std::isdigit(cell))
-                slot->AddContent(item("candy"));
+                slot->AddContent(item(plainChip));
             if (cell == 'u')
                 slot->AddContent(item("coconut"));
             if (cell == '#')

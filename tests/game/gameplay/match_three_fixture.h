@@ -103,6 +103,9 @@ protected:
         Lift();
     }
 
+    // The catalogue ID of the plain chips that Build puts down: "candy", or "lit", which has a body
+    // whose animator shows the clips that it plays.
+    std::string plainChip = "candy";
     std::shared_ptr<SpaceTesting::Orchard> space;
     std::shared_ptr<Field> field;
     std::shared_ptr<MatchThreeGameplay> mode;
