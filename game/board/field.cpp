@@ -6,7 +6,10 @@
 #include "base/utilities/scene_extensions.h"
 #include "engine/core/errors.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text_model.h"
+#include "framework/animation/content_animator.h"
 #include "framework/behaviours/behaviour.h"
+#include "framework/behaviours/object_tag.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
@@ -20,6 +23,8 @@
 #include "game/board/slots.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/slot_highlighter.h"
 #include "game/presentation/ui_area_rect.h"
 
 #include <algorithm>
@@ -365,6 +370,28 @@ void Field::Explode(Vector2 center, const ExplosionParameters& parameters) {
         const float k = (reach - distance) / reach;
         chip->AddImpuls(away * parameters.force * (k * k));
     }
+}
+
+void Field::Highlight(const std::vector<std::shared_ptr<Slot>>& highlighted,
+                      const std::shared_ptr<Slot>& center, ItemColorInfo colorInfo) {
+    if (!simulation || !simulation->AllowEffects() || !gameplay || !center ||
+        gameplay->slotHighlighter.empty())
+        return;
+    std::ignore = Effect::Emit(*this, gameplay->slotHighlighter, center->Position(),
+                               MakeEffectCallbacks(SlotHighlighterLogicProvider::Callback(
+                                   highlighted, center, colorInfo)));
+}
+
+Routine Field::Feedback(LocalizedText text) {
+    const Handle<SceneObject> tagged = ObjectTag::Get("Feedback");
+    const Handle<ILabel> label = ComponentOf<ILabel>(tagged);
+    if (!label)
+        co_return;
+    label->SetText(text.GetText());
+    if (const auto animator = ComponentOf<ContentAnimator>(tagged))
+        co_yield animator->PlayAndWait("Show");
+    else
+        co_yield Time().Wait(1);
 }
 
 bool Field::IsInteractable(const Slot& slot) const {
