@@ -15,17 +15,21 @@
 #include "framework/spaces/space_object.h"
 #include "framework/spaces/space_time.h"
 #include "game/board/content_info.h"
+#include "game/board/item_color_palette.h"
 #include "game/board/level.h"
+#include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/content/chip_generator.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/effect.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/ui_area_rect.h"
+#include "game/scripts/level_script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +108,24 @@ Routine Field::BuildStage() {
     // The first check already grants, so the build yields after its first piece of work.
     DelayedAccess gate(.025f, DelayedAccess::AccessMoment::Delayed);
 
+    // The level script is one of the space's, and the gameplay colours the level with a copy of
+    // its colour settings, so both come before the gameplay.
+    if (const auto home = Context())
+        if (const auto script = home->GetArgument<LevelScriptBase>()) {
+            fieldContext->SetArgument(script);
+            if (const auto settings = Clone(script->colorSettings)) {
+                // A copy even of a palette that the settings name: a catalogue item never joins
+                // a board, for the board kills its contents when it ends.
+                settings->colorPalette =
+                    Clone(settings->colorPalette
+                              ? settings->colorPalette
+                              : LevelContent::GetStorage().GetDefault<ItemColorPalette>());
+                settings->Initialize();
+                fieldContext->SetArgument(settings);
+                AddContent(settings->colorPalette);
+            }
+        }
+
     gameplay = Clone(LevelContent::GetItem<LevelGameplay>(level->gamePlay));
     if (!gameplay)
         throw InvalidOperationError("The level names no gameplay of the catalogue: " +
@@ -112,6 +134,8 @@ Routine Field::BuildStage() {
     slots = gameplay->GetSlots();
     if (auto physic = Clone(LevelContent::GetItem<ChipPhysic>(level->physic)))
         AddContent(physic);
+    // Before the slots are filled, so that every generator of the level finds it.
+    AddContent(GameEntity::New<ChipGeneratorController>());
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });
