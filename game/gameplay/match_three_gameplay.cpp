@@ -13,6 +13,7 @@
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_mix.h"
+#include "game/gameplay/color_bakes.h"
 #include "game/gameplay/gameplay_tasks.h"
 
 #include <algorithm>
@@ -83,6 +84,10 @@ Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
         }
         co_yield NextStep;
     }
+}
+
+std::unique_ptr<ColorBake> MatchThreeGameplay::GetColorBake() {
+    return std::make_unique<MatchThreeColorBake>();
 }
 
 void MatchThreeGameplay::OnAddToSpace(Space& space) {

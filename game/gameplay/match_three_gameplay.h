@@ -136,6 +136,8 @@ public:
 
     static constexpr int mixPotencial = 1000;
 
+    // Keeps a ready line of three from the starting board.
+    std::unique_ptr<ColorBake> GetColorBake() override;
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
     void Serialize(Writer& writer) const override;
