@@ -16,6 +16,7 @@ constexpr auto catalogue = R"(
     {type: KMatchThree.Core.CoconutCandy, ID: coconut},
     {type: Test.Flare, ID: spark}, {type: Test.Flare, ID: pop}, {type: Test.Flare, ID: dud},
     {type: Test.Flare, ID: line}, {type: Test.Blend, ID: blend}, {type: Test.Stone, ID: stone},
+    {type: KMatchThree.Core.Walls, ID: walls},
     {type: KMatchThree.Core.MatchThreeGameplay, ID: swap, hintDelay: 0})";
 
 // The bombs of a board, by the letter that Build reads.
@@ -87,6 +88,8 @@ void SwapBoard::Build(const std::vector<std::string>& rows) {
             level->slots.push_back(std::move(slot));
         }
 
+    if (design)
+        design(*level);
     field = Field::Create(std::move(level), space);
     space->AddItem(field);
     CoroutineCore core;

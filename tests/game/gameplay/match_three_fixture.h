@@ -13,6 +13,7 @@
 #include "game/gameplay/score.h"
 #include "tests/support/space_fixture.h"
 
+#include <functional>
 #include <map>
 
 // A small board of the swap mode, placed off the origin and scaled as the game places it, with
@@ -103,6 +104,8 @@ protected:
         Lift();
     }
 
+    // Changes the next level before its board is built, such as to give it extensions.
+    std::function<void(Level&)> design;
     // The catalogue ID of the plain chips that Build puts down: "candy", or "lit", which has a body
     // whose animator shows the clips that it plays.
     std::string plainChip = "candy";

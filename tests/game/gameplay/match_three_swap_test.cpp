@@ -1,4 +1,6 @@
 #include "framework/routines/coroutine_core.h"
+#include "game/board/content_info.h"
+#include "game/board/design_variables.h"
 #include "game/board/hit_context.h"
 #include "game/board/level.h"
 #include "game/board/slot_layers.h"
@@ -123,6 +125,27 @@ TEST_F(SwapRoutine, RefusesSwapsThatCannotBeMade) {
         EXPECT_EQ(Rows(), rows);
         EXPECT_EQ(mode->Turns(), 0);
     }
+}
+
+TEST_F(SwapRoutine, MatchesThroughAWallButSwapsNotAcrossIt) {
+    design = [](Level& level) {
+        auto walls = std::make_shared<ContentInfo>(LevelContent::GetItem<LevelContent>("walls"));
+        // On the left edge of (3, 0).
+        walls->GetVariable<WallsVariable>()->orientations[{3, 0}] = OrientationLine::Horizontal;
+        level.extensions.push_back(walls);
+    };
+    Build({"1201", "0010"});
+    Start();
+    const auto moves = mode->FindMoves().ToList();
+    ASSERT_EQ(moves.size(), 1) << "not the pair on both sides of the wall";
+    EXPECT_EQ(moves[0].potencial, 4) << "the line of four runs through the wall";
+
+    const auto walled = ChipAt(2, 0);
+    mode->SwapByPlayer(At(2, 0), At(3, 0));
+    EXPECT_EQ(DestinationOf(walled), int2::Null);
+    mode->SwapByPlayer(At(2, 1), At(2, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(Rows(), ElementsAre("1211", "...."));
 }
 
 TEST_F(SwapRoutine, FiresABombThatAnswersTheSwapInTheSlotItWasMovedTo) {
