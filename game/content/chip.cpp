@@ -114,13 +114,10 @@ bool Chip::GravityReaction() {
         if (std::ranges::find(visited, next.get()) != visited.end()) {
             KDebug::Log::Error("Slots directions are in the loop. Try to not make loops with the "
                                "Gravitation extension.The loop will be torn in this place.");
-            if (const auto here = GetSlotModule()->Slot()) {
-                std::vector<Side> sides;
-                for (const auto& [side, target] : here->falling)
-                    sides.push_back(side);
-                for (const Side side : sides)
-                    here->falling[side].reset();
-            }
+            // Without directions the slot falls nowhere, and a later bake cannot link the loop
+            // again.
+            if (const auto here = GetSlotModule()->Slot())
+                here->falling.clear();
             break;
         }
         visited.push_back(next.get());
