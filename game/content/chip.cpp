@@ -15,6 +15,7 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/content_overlay.h"
 #include "game/presentation/level_content_animator.h"
+#include "game/scripts/level_script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -394,6 +395,14 @@ void SimpleChip::SetOverlay(std::shared_ptr<const Sprite> sprite) {
     if (const auto overlay =
             body->Object().GetComponentInChildren<ContentOverlay>(Inactive::Include))
         overlay->SetOverlay(std::move(sprite));
+}
+
+void SimpleChip::OnAddToSpace(Space& space) {
+    if (const auto home = Context())
+        if (const auto script = home->GetArgument<LevelScriptBase>();
+            script && !script->chipBody.empty())
+            SetBodyName(script->chipBody);
+    WhiteChip::OnAddToSpace(space);
 }
 
 void CoconutCandy::OnAddToSpace(Space& space) {

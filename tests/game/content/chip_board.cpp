@@ -43,6 +43,7 @@ ChipBoard::ChipBoard() {
     GameModule().AddClass<Spout, SlotContent>("Test.Spout").Mark(BaseContentOrderAttribute(5));
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
     AddData("LevelContent", catalogue);
+    AddFile("bodies/chips.yaml", "Berry: {SpaceObject: {}}\nPlum: {SpaceObject: {}}");
     Launch();
     // The board's clock reads the frame's delta.
     RunFrames(1);

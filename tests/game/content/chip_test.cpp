@@ -5,6 +5,7 @@
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space_object.h"
 #include "game/presentation/content_overlay.h"
+#include "game/scripts/level_script.h"
 
 namespace KMatchThree::ChipTesting {
 namespace {
@@ -288,6 +289,27 @@ TEST_F(ChipFalls, ThatArePlainShowAnOverlayThroughTheirBody) {
     EXPECT_EQ(overlay.Overlay(), sprite);
     chip->SetOverlay(nullptr);
     EXPECT_EQ(overlay.Overlay(), nullptr);
+}
+
+TEST_F(ChipFalls, ThatArePlainWearTheBodyThatTheLevelScriptNames) {
+    const auto script = std::make_shared<LevelScriptBase>();
+    script->chipBody = "Berry";
+    space->GetContext()->SetArgument(script);
+    Build({"c."});
+    const auto chip = ChipAt(0, 0);
+    EXPECT_EQ(chip->BodyName(), "Berry");
+    ASSERT_TRUE(chip->Body());
+    EXPECT_EQ(chip->Body()->Object().name, "Berry");
+    EXPECT_EQ(Put<Chip>("crate", 1, 0)->BodyName(), "") << "only plain chips take it";
+
+    // Without a name the catalogue's body stays.
+    script->chipBody.clear();
+    const auto copy = Clone(LevelContent::GetItem<SimpleChip>("chip"));
+    copy->SetBodyName("Berry");
+    board->AddContent(copy);
+    EXPECT_EQ(copy->BodyName(), "Berry");
+    script->chipBody = "Plum";
+    EXPECT_EQ(Put<SimpleChip>("chip", 1, 0)->BodyName(), "Plum");
 }
 
 TEST_F(ChipFalls, OfEveryColourTakeTheUniversalOneOnTheBoard) {
