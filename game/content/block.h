@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/utilities/int2.h"
+#include "framework/bodies/contexted_behaviour.h"
 #include "game/board/slot_content.h"
 
 #include <string>
 #include <vector>
 
 namespace KMatchThree::inline Core {
+
+class SlotsBody;
 
 // A block that holds chips instead of crushing them when it is put into their slots.
 class IChipContainerBlock {
@@ -83,9 +86,15 @@ class LayoutBlock final : public Block {
 public:
     Handle<SpaceObject> EmitBody() override { return {}; }
 
+    // Adds its cells to the slot body of its renderer name: the one on the board, or else a new
+    // one under the board's root.
+    void OnChangeSlot() override;
+
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 
+    Lease<SlotsBody> slotsBody;
+    // The name of the slot body.
     std::string slotRenderer;
 };
 
