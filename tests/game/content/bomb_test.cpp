@@ -33,6 +33,13 @@ struct Film : SlotContent, IDestroyable {
     }
 };
 
+// A chip that writes down the pushes it is given.
+struct Bead : WhiteChip {
+    void AddImpuls(Vector2 value) override { pushes.push_back(value); }
+
+    std::vector<Vector2> pushes;
+};
+
 // A flash of the cells that a blast hits, and the points that it books.
 constexpr auto effectBodies = R"(
 Flash: {EffectBody: {}, SlotHighlighterEffectTag: {}, children: {Mesh: {SlotRenderer: {}}}}
@@ -49,6 +56,7 @@ protected:
         GameModule()
             .AddClass<Film, SlotContent, IDestroyable>("Test.Film")
             .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
+        GameModule().AddClass<Bead, WhiteChip>("Test.Bead");
         space->GetContext()->SetArgument(scriptEvents);
         subscriptions.push_back(scriptEvents->onAddScore.Subscribe([this](int points) {
             if (points > 0)
@@ -187,6 +195,34 @@ TEST_F(Bombs, SettleAfterTheBlastOnlyWhileTheBoardMayWait) {
         EXPECT_TRUE(RunOut(*bomb));
         const float took = board->Time().AbsoluteTime() - start;
         EXPECT_EQ(took >= .1f, settles) << took;
+        EXPECT_TRUE(Drain());
+        pool->Dispose();
+        board->Kill();
+    }
+}
+
+TEST_F(Bombs, PushTheChipsAroundFromTheirCentreWithTheirOwnExplosion) {
+    // Two cells (1.4 units) of reach: the bead one cell away keeps a quarter of the force.
+    const std::vector<std::pair<ExplosionParameters, std::vector<Vector2>>> cases{
+        {{2, 8}, {Vector2(.7f * 8 * .25f, 0)}},
+        {{}, {}},
+    };
+    for (const auto& [explosion, pushes] : cases) {
+        Build({"b."});
+        const auto bomb = std::dynamic_pointer_cast<Bomb>(ChipAt(0, 0));
+        ASSERT_NE(bomb, nullptr);
+        bomb->explosion = explosion;
+        const auto bead = std::make_shared<Bead>();
+        bead->SetPosition(At(1, 0)->Position());
+        board->AddContent(bead);
+        At(1, 0)->AddContent(bead);
+        bomb->Hit(PlayerHit(0, 0));
+        EXPECT_TRUE(RunOut(*bomb));
+        ASSERT_EQ(bead->pushes.size(), pushes.size()) << explosion.radius;
+        for (std::size_t push = 0; push < pushes.size(); ++push) {
+            EXPECT_NEAR(bead->pushes[push].x, pushes[push].x, 1e-5f);
+            EXPECT_NEAR(bead->pushes[push].y, pushes[push].y, 1e-5f);
+        }
         EXPECT_TRUE(Drain());
         pool->Dispose();
         board->Kill();
