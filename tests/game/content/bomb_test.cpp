@@ -40,10 +40,13 @@ struct Bead : WhiteChip {
     std::vector<Vector2> pushes;
 };
 
-// A flash of the cells that a blast hits, and the points that it books.
+// A flash of the cells that a blast hits, the points that it books, and a bomb that takes half a
+// second to pop.
 constexpr auto effectBodies = R"(
 Flash: {EffectBody: {}, SlotHighlighterEffectTag: {}, children: {Mesh: {SlotRenderer: {}}}}
-Points: {EffectBody: {}, children: {Number: {WorldLabel: {text: "0"}}}})";
+Points: {EffectBody: {}, children: {Number: {WorldLabel: {text: "0"}}}}
+Jar: {SpaceObject: {}, ContentAnimator: {clips: {
+  Destroying: {length: 0.5, tracks: {.: {angle: {0: 0, 0.5: 90}}}}}}})";
 
 // A board with the level's score, whose additions it writes down, an open matching pool, and
 // bodies for its gameplay's highlight and score effects.
@@ -227,6 +230,25 @@ TEST_F(Bombs, PushTheChipsAroundFromTheirCentreWithTheirOwnExplosion) {
         pool->Dispose();
         board->Kill();
     }
+}
+
+TEST_F(Bombs, GoOnlyOnceTheirPopHasPlayed) {
+    // Bodies play their clips only in a running space, which also steps the board.
+    space->SetEnabled(true);
+    Build({"."});
+    const auto bomb = Clone(LevelContent::GetItem<Bomb>("bomb"));
+    bomb->SetBodyName("Jar");
+    bomb->destroyingDelay = 0;
+    board->AddContent(bomb);
+    At(0, 0)->AddContent(bomb);
+    ASSERT_TRUE(bomb->Body());
+    bomb->Hit(PlayerHit(0, 0));
+    int frames = 0;
+    for (; frames < 120 && bomb->IsAlive(); ++frames)
+        RunFrames(1);
+    EXPECT_FALSE(bomb->IsAlive());
+    EXPECT_GE(frames, 30) << "half a second at sixty frames";
+    EXPECT_TRUE(Drain());
 }
 
 TEST(BombActivation, AnswersAnActionWhoseFlagsItHoldsAll) {
