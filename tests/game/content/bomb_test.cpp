@@ -165,6 +165,18 @@ TEST_F(Bombs, BlastTheNeighboursThatCanStillGoAndTheirOwnSlotAndBookTheWholeBlas
     EXPECT_TRUE(Drain());
 }
 
+TEST_F(Bombs, BlastAllEightNeighboursCounterClockwiseFromTheRight) {
+    Build({"ccc", "cbc", "ccc"});
+    const auto bomb = ChipAt(1, 1);
+    At(1, 1)->Hit(PlayerHit(1, 1));
+    EXPECT_TRUE(RunOut(*bomb));
+    ASSERT_EQ(blasts.size(), 1);
+    EXPECT_THAT(blasts[0], ElementsAre(At(2, 1), At(2, 2), At(1, 2), At(0, 2), At(0, 1), At(0, 0),
+                                       At(1, 0), At(2, 0), At(1, 1)));
+    EXPECT_THAT(additions, ElementsAre(25 + 8 * 10));
+    EXPECT_TRUE(Drain());
+}
+
 TEST_F(Bombs, SetEachOtherOffAndEachBooksItsOwnPoints) {
     Build({"bbc"});
     const auto first = ChipAt(0, 0);
