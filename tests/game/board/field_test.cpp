@@ -220,7 +220,8 @@ TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
     struct Case {
         Routine (Field::*slide)();
     };
-    for (const auto& [slide] : {Case{&Field::Hiding}, Case{&Field::RefreshPositionSmooth}}) {
+    // Refreshes first: once the board has begun to hide, nothing slides any more.
+    for (const auto& [slide] : {Case{&Field::RefreshPositionSmooth}, Case{&Field::Hiding}}) {
         // Without an area to fit into, the first waits.
         const RunningRoutine first = core.Run(((*field).*slide)());
         const RunningRoutine second = core.Run(((*field).*slide)());
@@ -232,7 +233,22 @@ TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
         EXPECT_FALSE(second.IsRunning());
         EXPECT_FALSE(field->IsAnimating());
     }
+    // The first hiding let go of the areas, where a later slide would wait for ever.
+    EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
+    EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());
+
+    // A refresh asked for while the board hides waits for the hiding, and then ends.
+    Build({".."});
+    const RunningRoutine hiding = core.Run(field->Hiding());
+    const RunningRoutine refresh = core.Run(field->RefreshPositionSmooth());
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_TRUE(refresh.IsRunning());
+    core.Stop(hiding);
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_FALSE(refresh.IsRunning());
+
     // A dead board does not slide at all.
+    Build({".."});
     field->Kill();
     EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
     EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());
