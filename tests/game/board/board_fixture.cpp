@@ -37,7 +37,9 @@ BoardFixture::BoardFixture() {
                                 "1}}}}");
     AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
                                  "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
-                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}");
+                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}\n"
+                                 "Tinted: {SpaceObject: {}, SpriteRenderer: {}, "
+                                 "SpriteColorRepaint: {}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);
