@@ -96,6 +96,10 @@ std::shared_ptr<Field> Field::Create(std::shared_ptr<Level> level,
 
 Field::~Field() = default;
 
+area Field::Area() const {
+    return level->Area();
+}
+
 void Field::SetSimulation(std::shared_ptr<PuzzleSimulation> value) {
     simulation = std::move(value);
     for (const auto& item : fieldContext->GetAll<IPuzzleSimulationSensitive>())

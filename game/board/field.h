@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/utilities/easing.h"
+#include "base/utilities/int2.h"
 #include "base/utilities/ranges.h"
 #include "engine/math/rect.h"
 #include "engine/scene/handle.h"
@@ -57,6 +58,8 @@ public:
     void SetSimulation(std::shared_ptr<PuzzleSimulation> value);
     const std::shared_ptr<PuzzleSimulation>& Simulation() const { return simulation; }
 
+    // The cells of the level.
+    area Area() const;
     const Level& GetLevel() const { return *level; }
     Level& GetLevel() { return *level; }
     const std::shared_ptr<LevelEvents>& Events() const { return events; }
