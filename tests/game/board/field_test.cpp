@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "framework/animation/content_animator.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/chip_physic.h"
@@ -173,6 +174,49 @@ TEST_F(Boards, PutTheBodiesOfTheirContentsUnderTheirRootUnlessBodiesAreOff) {
     hidden->SetBodyName("Wall");
     field->AddContent(hidden);
     EXPECT_FALSE(hidden->Body());
+}
+
+TEST_F(Boards, ShowANewContentInItsAwakePoseAndLetItBlinkWhenNothingElsePlays) {
+    Build({"."});
+    const auto gem = Clone(LevelContent::GetItem<Gem>("gem"));
+    gem->SetBodyName("Blinker");
+    field->AddContent(gem);
+    ASSERT_TRUE(gem->Body());
+    SceneObject& body = gem->Body()->Object();
+    const auto& player = *body.GetComponent<ContentAnimator>();
+    // Before the turn loop plays, the pose comes at once.
+    EXPECT_EQ(body.Find("Face")->LocalPosition().y, 1);
+    EXPECT_FALSE(player.IsPlaying("Awake"));
+
+    // The moments at which blinks begin, over the next seconds of the board's clock.
+    const auto blinks = [&](float seconds) {
+        std::vector<float> starts;
+        bool was = false;
+        for (float t = 0; t < seconds; t += .02f) {
+            RunFrames(1, .02f);
+            const bool is = player.IsPlaying("Blink");
+            if (is && !was)
+                starts.push_back(t);
+            was = is;
+        }
+        return starts;
+    };
+    const std::vector<float> first = blinks(20);
+    ASSERT_GE(first.size(), 3);
+    EXPECT_LT(first.front(), .05f);
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        // A blink of a quarter second, then a pause of 2 to 6 s.
+        EXPECT_GE(first[i] - first[i - 1], 2.25f - .05f);
+        EXPECT_LE(first[i] - first[i - 1], 6.25f + .1f);
+    }
+
+    // While another layer plays, no blink begins.
+    while (player.IsPlaying("Blink"))
+        RunFrames(1, .02f);
+    gem->Flashing();
+    EXPECT_TRUE(blinks(8).empty());
+    gem->StopFlashing();
+    EXPECT_FALSE(blinks(8).empty());
 }
 
 TEST_F(Boards, HideAndKillAContentOnTheirCoreAfterItHasLeftItsSlot) {
