@@ -96,6 +96,10 @@ std::shared_ptr<Field> Field::Create(std::shared_ptr<Level> level,
 
 Field::~Field() = default;
 
+area Field::Area() const {
+    return level->Area();
+}
+
 void Field::SetSimulation(std::shared_ptr<PuzzleSimulation> value) {
     simulation = std::move(value);
     for (const auto& item : fieldContext->GetAll<IPuzzleSimulationSensitive>())
@@ -245,11 +249,13 @@ Routine Field::Showing() {
 }
 
 Routine Field::Hiding() {
-    if (hidings > 0 || !IsAlive()) {
+    // The first hiding lets go of the areas, so no later slide could find its place.
+    if (hidden || !IsAlive()) {
         while (hidings > 0)
             co_yield NextStep;
         co_return;
     }
+    hidden = true;
     const RunMark running(hidings);
     FieldTransform target;
     while (!GetTransform(target))
@@ -260,8 +266,8 @@ Routine Field::Hiding() {
 }
 
 Routine Field::RefreshPositionSmooth() {
-    if (refreshes > 0 || !IsAlive()) {
-        while (refreshes > 0)
+    if (hidden || refreshes > 0 || !IsAlive()) {
+        while (hidings > 0 || refreshes > 0)
             co_yield NextStep;
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/utilities/easing.h"
+#include "base/utilities/int2.h"
 #include "base/utilities/ranges.h"
 #include "engine/math/rect.h"
 #include "engine/scene/handle.h"
@@ -57,6 +58,8 @@ public:
     void SetSimulation(std::shared_ptr<PuzzleSimulation> value);
     const std::shared_ptr<PuzzleSimulation>& Simulation() const { return simulation; }
 
+    // The cells of the level.
+    area Area() const;
     const Level& GetLevel() const { return *level; }
     Level& GetLevel() { return *level; }
     const std::shared_ptr<LevelEvents>& Events() const { return events; }
@@ -82,10 +85,10 @@ public:
     void OnUIRectChanged();
     // Slides in from the right into the areas registered as "FieldRect", then follows them.
     Routine Showing();
-    // Slides out to the left. A second one, or one of a dead board, starts no slide: it waits
-    // until the slide already asked for has ended.
+    // Slides out to the left. Any later one, or one of a dead board, starts no slide: it waits
+    // until the hiding already asked for has ended.
     Routine Hiding();
-    // Slides to the fitting place; one at a time, as Hiding.
+    // Slides to the fitting place, one at a time; once the board hides, it waits as Hiding does.
     Routine RefreshPositionSmooth();
     // Slides the root to the target. Slides run one at a time.
     Routine Move(FieldTransform target, float duration, EasingFunctions::Easing easing);
@@ -146,6 +149,8 @@ private:
     bool animate = false;
     std::vector<Handle<UIAreaRect>> uiAreaRects;
     std::vector<Subscription> areaListeners;
+    // Set by the first hiding, for good.
+    bool hidden = false;
     // The hidings and refreshes that are running.
     int hidings = 0;
     int refreshes = 0;

@@ -3,6 +3,7 @@
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
 #include "base/utilities/type_discovery.h"
+#include "framework/colors/repaint.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
@@ -10,6 +11,7 @@
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
 #include "game/board/hit_context.h"
+#include "game/board/item_color_palette.h"
 #include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
@@ -151,6 +153,8 @@ void SlotContent::Repaint(const ItemColorPalette* palette, SlotContent& content,
     const auto body = content.Body().ToHandle();
     if (!body)
         return;
+    if (palette)
+        ItemColorPaletteExtensions::Repaint(body->Object(), *palette, colorInfo);
     content.OnRepaint(palette);
     SetSpriteRepaint::Repaint(body->Object(), colorInfo.ID);
 }
@@ -204,8 +208,8 @@ void SlotContent::OnAddToSpace(Space& space) {
     else
         slotModule = &AddModule<SingleSlotModule>();
 
-    if (dynamic_cast<const IColored*>(this)) {
-        ItemColorInfo own = ColorInfo();
+    ItemColorInfo own = ColorInfo();
+    if (dynamic_cast<const IColored*>(this) && own.IsKnown()) {
         if (own.type == ItemColor::KnownRandom) {
             const auto home = Context();
             const auto settings = home ? home->GetArgument<LevelColorSettings>() : nullptr;
@@ -217,6 +221,9 @@ void SlotContent::OnAddToSpace(Space& space) {
             const auto turnLoop = Gameplay();
             Repaint(turnLoop ? turnLoop->ColorPalette().get() : nullptr, *this, own);
         }
+    } else if (const auto body = Body().ToHandle()) {
+        // Without a colour of the palette, the content wears its plain tint.
+        RepaintExtensions::Repaint(body->Object(), color);
     }
 
     if (dynamic_cast<const INearHitDestroyable*>(this))

@@ -34,10 +34,16 @@ BoardFixture::BoardFixture() {
     SetCatalogue(catalogue);
     AddFile("clips/board.yaml", "Hide: {tracks: {.: {position.y: {0: 0, 0.25: -1}}}}\n"
                                 "Selected: {wrap: loop, tracks: {.: {position.x: {0: 0, 0.25: "
-                                "1}}}}");
+                                "1}}}}\n"
+                                "Rise: {tracks: {Face: {position.y: {0: 0, 0.25: 1}}}}\n"
+                                "Wink: {tracks: {Face: {position.x: {0: 0, 0.25: 1}}}}");
     AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
                                  "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
-                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}");
+                                 "Selected: Selected}}}\nGrid: {SlotsBody: {}}\n"
+                                 "Tinted: {SpaceObject: {}, SpriteRenderer: {}, "
+                                 "SpriteColorRepaint: {}}\n"
+                                 "Blinker: {SpaceObject: {}, ContentAnimator: {clips: {Awake: "
+                                 "Rise, Blink: Wink, Flashing: Selected}}, children: {Face: {}}}");
     Launch();
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);

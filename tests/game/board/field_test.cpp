@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "framework/animation/content_animator.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/chip_physic.h"
@@ -175,6 +176,49 @@ TEST_F(Boards, PutTheBodiesOfTheirContentsUnderTheirRootUnlessBodiesAreOff) {
     EXPECT_FALSE(hidden->Body());
 }
 
+TEST_F(Boards, ShowANewContentInItsAwakePoseAndLetItBlinkWhenNothingElsePlays) {
+    Build({"."});
+    const auto gem = Clone(LevelContent::GetItem<Gem>("gem"));
+    gem->SetBodyName("Blinker");
+    field->AddContent(gem);
+    ASSERT_TRUE(gem->Body());
+    SceneObject& body = gem->Body()->Object();
+    const auto& player = *body.GetComponent<ContentAnimator>();
+    // Before the turn loop plays, the pose comes at once.
+    EXPECT_EQ(body.Find("Face")->LocalPosition().y, 1);
+    EXPECT_FALSE(player.IsPlaying("Awake"));
+
+    // The moments at which blinks begin, over the next seconds of the board's clock.
+    const auto blinks = [&](float seconds) {
+        std::vector<float> starts;
+        bool was = false;
+        for (float t = 0; t < seconds; t += .02f) {
+            RunFrames(1, .02f);
+            const bool is = player.IsPlaying("Blink");
+            if (is && !was)
+                starts.push_back(t);
+            was = is;
+        }
+        return starts;
+    };
+    const std::vector<float> first = blinks(20);
+    ASSERT_GE(first.size(), 3);
+    EXPECT_LT(first.front(), .05f);
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        // A blink of a quarter second, then a pause of 2 to 6 s.
+        EXPECT_GE(first[i] - first[i - 1], 2.25f - .05f);
+        EXPECT_LE(first[i] - first[i - 1], 6.25f + .1f);
+    }
+
+    // While another layer plays, no blink begins.
+    while (player.IsPlaying("Blink"))
+        RunFrames(1, .02f);
+    gem->Flashing();
+    EXPECT_TRUE(blinks(8).empty());
+    gem->StopFlashing();
+    EXPECT_FALSE(blinks(8).empty());
+}
+
 TEST_F(Boards, HideAndKillAContentOnTheirCoreAfterItHasLeftItsSlot) {
     Build({".."});
     const auto gem = ContentAt<Gem>(0, 0);
@@ -220,7 +264,8 @@ TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
     struct Case {
         Routine (Field::*slide)();
     };
-    for (const auto& [slide] : {Case{&Field::Hiding}, Case{&Field::RefreshPositionSmooth}}) {
+    // Refreshes first: once the board has begun to hide, nothing slides any more.
+    for (const auto& [slide] : {Case{&Field::RefreshPositionSmooth}, Case{&Field::Hiding}}) {
         // Without an area to fit into, the first waits.
         const RunningRoutine first = core.Run(((*field).*slide)());
         const RunningRoutine second = core.Run(((*field).*slide)());
@@ -232,7 +277,22 @@ TEST_F(Boards, StartNoSecondHidingOrRefreshButWaitForTheFirst) {
         EXPECT_FALSE(second.IsRunning());
         EXPECT_FALSE(field->IsAnimating());
     }
+    // The first hiding let go of the areas, where a later slide would wait for ever.
+    EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
+    EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());
+
+    // A refresh asked for while the board hides waits for the hiding, and then ends.
+    Build({".."});
+    const RunningRoutine hiding = core.Run(field->Hiding());
+    const RunningRoutine refresh = core.Run(field->RefreshPositionSmooth());
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_TRUE(refresh.IsRunning());
+    core.Stop(hiding);
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_FALSE(refresh.IsRunning());
+
     // A dead board does not slide at all.
+    Build({".."});
     field->Kill();
     EXPECT_FALSE(core.Run(field->Hiding()).IsRunning());
     EXPECT_FALSE(core.Run(field->RefreshPositionSmooth()).IsRunning());

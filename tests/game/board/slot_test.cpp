@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/item_color_palette.h"
 #include "game/board/level_color_settings.h"
@@ -228,6 +229,42 @@ TEST_F(Slots_, DrawTheColoursOfTheirChipsFromTheirOwnStreams) {
         runs.push_back(colours);
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(Slots_, TintAContentWithoutAColourOfThePaletteAndPaintAColouredOneFromIt) {
+    Build({"."});
+    const Color tint{.5f, .25f, 1, 1};
+    const auto painted = [](const SlotContent& content) {
+        return content.Body()->Object().GetComponent<SpriteRenderer>()->color;
+    };
+    struct Case {
+        std::string id;
+        ItemColorInfo colour;
+        Color expected;
+    };
+    // A known colour waits for the palette; a universal one has no colour of it.
+    const Case cases[] = {{"gem", ItemColorInfo::None, tint},
+                          {"berry", ItemColorInfo::Universal, tint},
+                          {"berry", ItemColorInfo::ByID(1), Color::white}};
+    for (const auto& [id, colour, expected] : cases) {
+        SCOPED_TRACE(id + " " + colour.ToString());
+        const auto content = Clone(LevelContent::GetItem<SlotContent>(id));
+        content->SetBodyName("Tinted");
+        content->color = tint;
+        content->SetColorInfo(colour);
+        field->AddContent(content);
+        ASSERT_TRUE(content->Body());
+        EXPECT_EQ(painted(*content), expected);
+    }
+
+    const auto berry = Clone(LevelContent::GetItem<Berry>("berry"));
+    berry->SetBodyName("Tinted");
+    field->AddContent(berry);
+    ASSERT_TRUE(berry->Body());
+    SlotContent::Repaint(LevelContent::GetItem<ItemColorPalette>("five").get(), *berry,
+                         ItemColorInfo::ByID(2));
+    EXPECT_EQ(berry->ColorInfo(), ItemColorInfo::ByID(2));
+    EXPECT_EQ(painted(*berry), Color(0, 0, 1, 1));
 }
 
 // A block of two by two cells, which lies in the cell it was put into and the three beyond.
