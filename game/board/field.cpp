@@ -146,6 +146,11 @@ Routine Field::BuildStage() {
     }
 }
 
+void Field::Start() {
+    if (const auto found = fieldContext->Get<LevelGameplay>())
+        found->Start();
+}
+
 bool Field::GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const {
     result = {};
     if (!slots)

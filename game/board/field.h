@@ -69,6 +69,9 @@ public:
     // whenever 0.025 s of wall-clock time have passed.
     Routine BuildStage();
 
+    // Starts the turn loop of the board's gameplay.
+    void Start();
+
     // The fitting transform of the board's rectangle in the area; false without slots.
     bool GetTransform(FieldTransform& result, const Rect& area, const FloatRange& scales) const;
     // The same in the given area, or else in the first of the board's areas that is active and

@@ -20,8 +20,9 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
     Build({0, 1, 2});
     int starts = 0;
     subscriptions.push_back(field->Events()->onLevelStart.Subscribe([&] { ++starts; }));
-    mode->Start();
-    mode->Start();
+    // The board starts its gameplay's turn loop, once.
+    field->Start();
+    field->Start();
     Routine matching = mode->WaitForTask<MatchingTask>();
     EXPECT_TRUE(matching.Step());
     Step();
