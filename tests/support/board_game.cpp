@@ -75,9 +75,12 @@ std::string CellsOf(std::string_view row) {
 
 } // namespace
 
-BoardGame::BoardGame(const std::string& items, HeadlessOptions options)
+BoardGame::BoardGame(const std::string& items, const std::function<void()>& classes,
+                     HeadlessOptions options)
     : GameTest(std::move(options)) {
     FrameworkModule().AddClass<PlaySpace, Space>("Test.PlaySpace");
+    if (classes)
+        classes();
     if (!items.empty())
         AddData("LevelContent", CatalogueWith(items));
     LaunchGame();
@@ -98,12 +101,12 @@ BoardGame::BoardGame(const std::string& items, HeadlessOptions options)
     // The board's area, as a level's screen lays it out: the full width but for a margin, with a
     // band for the goals above it, so the board stands off the origin and is scaled down.
     SceneObject& screen = SceneObject::Create("BoardScreen");
-    screen.AddComponent<Canvas>()->SetCamera(camera->EngineCamera());
+    screen.AddComponent<Canvas>().SetCamera(camera->EngineCamera());
     SceneObject& area = SceneObject::Create("BoardArea", &screen);
-    const auto rectangle = area.AddComponent<RectTransform>();
-    rectangle->SetSize({1000, 1150});
-    rectangle->SetAnchoredPosition({20, -180});
-    area.AddComponent<UIAreaRect>()->contextTag.ID = FieldRectController::fieldRect;
+    auto& rectangle = area.AddComponent<RectTransform>();
+    rectangle.SetSize({1000, 1150});
+    rectangle.SetAnchoredPosition({20, -180});
+    area.AddComponent<UIAreaRect>().contextTag.ID = FieldRectController::fieldRect;
     RunFrames();
 }
 
@@ -168,7 +171,7 @@ void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) 
     RunningRoutine showing = field->coroutine.Run(field->Showing());
     ASSERT_TRUE(FrameUntil([&] { return !showing.IsRunning(); }, 240))
         << "The board did not slide in";
-    gameplay->Start();
+    field->Start();
 }
 
 void BoardGame::Frame(int count) {
@@ -203,6 +206,8 @@ bool BoardGame::IsSettled() const {
 }
 
 bool BoardGame::Settle(int budget) {
+    // A move that has just been made is taken on the next step of the turn loop.
+    Frame();
     if (FrameUntil([this] { return IsSettled(); }, budget > 0 ? budget : settleBudget))
         return true;
     ADD_FAILURE() << "The turn did not settle:\n" << Report();

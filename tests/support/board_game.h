@@ -30,7 +30,8 @@ namespace KMatchThree {
 //                        grape, orange, cherries, watermelon, banana, pineapple)
 //   ?                    a fruit chip whose colour the board draws
 //   1 2 3                a crate with that many layers
-//   H                    the lower left cell of a hamper, which covers two by two
+//   H                    a hamper, which covers its cell, the one to its right and the two
+//                        above them
 //   _                    an empty slot, and one that a hamper or a crate covers
 //   .                    a cell without a slot
 class BoardGame : public GameTest {
@@ -43,8 +44,10 @@ protected:
         std::function<void(Level&)> adjust;
     };
 
-    // `items` are added to the shipped catalogue, in the text format of its items.
-    explicit BoardGame(const std::string& items = {}, HeadlessOptions options = {});
+    // `items` are added to the shipped catalogue, in the text format of its items, and `classes`
+    // registers the test's own classes that they name, before the game is launched.
+    explicit BoardGame(const std::string& items = {}, const std::function<void()>& classes = {},
+                       HeadlessOptions options = {});
     ~BoardGame() override;
 
     // The level of the rows, as the game would store it.
