@@ -22,6 +22,7 @@
 #include "game/gameplay/gameplay_task.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/ui_area_rect.h"
 
@@ -161,6 +162,9 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
 }
 
 void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) {
+    // The level's script puts the score into the space before the board is built.
+    score = GameEntity::New<Score>();
+    space->AddItem(score);
     field = Field::Create(LevelOf(rows, setup), space);
     space->AddItem(field);
     // As a level starts: the build over a few frames, then the slide into the area.

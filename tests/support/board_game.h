@@ -17,6 +17,7 @@ namespace KMatchThree::inline Core {
 class Chip;
 class Field;
 class LevelGameplay;
+class Score;
 class Slot;
 } // namespace KMatchThree::inline Core
 
@@ -91,6 +92,7 @@ protected:
     std::shared_ptr<CameraOperator> cameraOperator;
     std::shared_ptr<Field> field;
     std::shared_ptr<LevelGameplay> gameplay;
+    std::shared_ptr<Score> score;
 };
 
 } // namespace KMatchThree
