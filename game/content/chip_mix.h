@@ -4,6 +4,7 @@
 #include "game/board/level_content.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     bool Equals(const std::string& a, const std::string& b) const;
     // Another recipe of the same two chips, whatever mix it makes.
     bool operator==(const ChipMixRecipe& other) const { return pair() == other.pair(); }
+    // The same for both orders of the chips.
+    std::int32_t GetHashCode() const { return pair().GetHashCode(); }
 
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;

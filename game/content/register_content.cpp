@@ -1,7 +1,9 @@
 #include "game/content/register_content.h"
 
 #include "game/content/block.h"
+#include "game/content/bomb.h"
 #include "game/content/chip.h"
+#include "game/content/chip_mix.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -29,6 +31,18 @@ void RegisterChips() {
     AddCoreClass<BlockChip, Chip, INearHitDestroyable, ILineBreaker>("BlockChip");
 }
 
+void RegisterBombs() {
+    AddCoreClass<BombChipBase, Chip, IDestroyable>("BombChipBase").Abstract();
+    AddCoreClass<Bomb, BombChipBase, IColored>("Bomb");
+}
+
+void RegisterMixes() {
+    AddCoreClass<ChipMixRecipe, ISerializable>("ChipMixRecipe");
+    AddCoreInterface<IMixableChip>("IMixableChip");
+    AddCoreClass<ChipMix, LevelContent>("ChipMix").Abstract();
+    AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
+}
+
 void RegisterPhysics() {
     AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
@@ -41,6 +55,8 @@ void RegisterPhysics() {
 void RegisterContent() {
     RegisterBlocks();
     RegisterChips();
+    RegisterBombs();
+    RegisterMixes();
     RegisterPhysics();
 }
 

@@ -17,6 +17,8 @@ constexpr auto catalogue = R"({items: {
     {type: KMatchThree.Core.SimpleBlock, ID: block, scoreReward: 20, layerScoreReward: 5},
     {type: KMatchThree.Core.SimpleBlock, ID: hole, blockingType: 1},
     {type: KMatchThree.Core.BigSimpleBlock, ID: big, scoreReward: 40},
+    {type: KMatchThree.Core.Bomb, ID: bomb, scoreReward: 25,
+     explosion: {type: KMatchThree.Core.ExplosionParameters, radius: 2, force: 3}},
     {type: KMatchThree.Core.StraightChipPhysic, ID: straight},
     {type: KMatchThree.Core.RealisticChipPhysic, ID: realistic},
     {type: KMatchThree.Core.StraightChipPhysic, ID: bouncy, bouncing: 1,
@@ -28,6 +30,7 @@ std::string IdOf(char cell) {
     case 'B': return "block";
     case 'H': return "hole";
     case 'G': return "spout";
+    case 'b': return "bomb";
     default: return {};
     }
 }

@@ -34,7 +34,8 @@ struct Spout : SlotContent {
 };
 
 // A running board drawn from rows of characters, the top row first: '.' an empty slot, 'c' a
-// chip, 'B' an obstacle block, 'H' a hole block, 'G' a generator, and ' ' a cell without a slot.
+// chip, 'b' a bomb, 'B' an obstacle block, 'H' a hole block, 'G' a generator, and ' ' a cell
+// without a slot.
 class ChipBoard : public FrameworkTest {
 protected:
     ChipBoard();

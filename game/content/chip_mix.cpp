@@ -1,0 +1,157 @@
+#include "game/content/chip_mix.h"
+
+#include "base/serialization/reader.h"
+#include "base/serialization/writer.h"
+#include "base/utilities/log.h"
+#include "framework/contexts/live_context.h"
+#include "framework/spaces/space.h"
+#include "game/board/field.h"
+#include "game/board/slot.h"
+#include "game/content/chip.h"
+#include "game/gameplay/gameplay_tasks.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
+
+namespace KMatchThree::inline Core {
+namespace {
+
+// The level's score: the board's own, or else that of the board's space.
+std::shared_ptr<Score> FindScore(const GameEntity& entity) {
+    if (const auto home = entity.Context())
+        if (auto score = home->Get<Score>())
+            return score;
+    const auto space = entity.GetSpace();
+    return space ? space->GetContext()->Get<Score>() : nullptr;
+}
+
+} // namespace
+
+bool ChipMixRecipe::Equals(const std::string& a, const std::string& b) const {
+    return (firstChip == a && secondChip == b) || (firstChip == b && secondChip == a);
+}
+
+void ChipMixRecipe::Serialize(Writer& writer) const {
+    writer.Write("first", firstChip);
+    writer.Write("second", secondChip);
+    writer.Write("mix", mix);
+}
+
+void ChipMixRecipe::Deserialize(const Reader& reader) {
+    reader.Read("first", firstChip);
+    reader.Read("second", secondChip);
+    reader.Read("mix", mix);
+}
+
+const Type& ChipMix::GetContentBaseType() const {
+    return TypeOf<ChipMix>();
+}
+
+void ChipMix::SetChips(std::shared_ptr<Chip> centerChip, std::shared_ptr<Chip> secondChip) {
+    mixedChips = {std::move(centerChip), std::move(secondChip)};
+}
+
+void ChipMix::ApplyColor(const Chip& first, const Chip& second) {
+    if (first.ColorInfo().IsKnown())
+        colorInfo = first.ColorInfo();
+    else if (second.ColorInfo().IsKnown())
+        colorInfo = second.ColorInfo();
+    else
+        colorInfo = ItemColorInfo::Unknown;
+}
+
+void ChipMix::OnAddToSpace(Space& space) {
+    LevelContent::OnAddToSpace(space);
+    if (const auto board = GetField())
+        board->coroutine.Run(BaseLogic(std::static_pointer_cast<ChipMix>(shared_from_this())));
+}
+
+void ChipMix::OnRemoveFromSpace(Space& space) {
+    LevelContent::OnRemoveFromSpace(space);
+    // A chip that the mix has hidden and killed already is left as it is.
+    for (const auto& chip : std::vector(mixedChips))
+        if (chip)
+            chip->Kill();
+}
+
+void ChipMix::Serialize(Writer& writer) const {
+    LevelContent::Serialize(writer);
+    writer.Write("effectName", effectName);
+}
+
+void ChipMix::Deserialize(const Reader& reader) {
+    LevelContent::Deserialize(reader);
+    reader.Read("effectName", effectName);
+}
+
+std::vector<std::shared_ptr<IEffectCallback>> ChipMix::GetEffectCallbacks() const {
+    // TODO(effects): hand the effect the mix's colour.
+    return {};
+}
+
+Routine ChipMix::BaseLogic(std::weak_ptr<ChipMix> owner) {
+    const auto self = owner.lock();
+    if (!self)
+        co_return;
+    if (self->mixedChips.size() != 2 || !self->mixedChips[0] || !self->mixedChips[1]) {
+        self->Kill();
+        co_return;
+    }
+    self->Prepare(self->mixedChips[0], self->mixedChips[1]);
+
+    const auto turnLoop = self->Gameplay();
+    if (!turnLoop) {
+        self->Kill();
+        co_return;
+    }
+    // A mix made during the swap acts in the turn's matching, never before it.
+    co_yield turnLoop->WaitForTask<MatchingTask>();
+    if (!self->IsAlive())
+        co_return;
+    MatchingPool::Lease ticket = MatchingPool::Get(*self->RequireContext())->Use();
+
+    // TODO(effects): show the effect named by effectName at the mix, and hand it to
+    // OnCreateEffect.
+    co_yield self->Logic();
+
+    self->Kill();
+    ticket.Reset();
+}
+
+void MixableChipMix::Prepare(const std::shared_ptr<Chip>& chipA,
+                             const std::shared_ptr<Chip>& chipB) {
+    auto* const mixableA = dynamic_cast<IMixableChip*>(chipA.get());
+    auto* const mixableB = dynamic_cast<IMixableChip*>(chipB.get());
+    if (!mixableA && !mixableB) {
+        KDebug::Log::Error("At least one of the chips must be mixable with the second one");
+        return;
+    }
+    // The lower priority leads; on a tie the second chip does.
+    const bool aLeads =
+        mixableA && (!mixableB || mixableA->MixPriority() < mixableB->MixPriority());
+    center = aLeads ? chipA : chipB;
+    second = aLeads ? chipB : chipA;
+    mixable = aLeads ? mixableA : mixableB;
+
+    int points = 0;
+    for (const auto& chip : {center, second})
+        if (auto* const destroyable = dynamic_cast<IDestroyable*>(chip.get())) {
+            destroyable->MarkAsDestroyed();
+            points += destroyable->ScoreReward();
+        }
+    if (const auto score = FindScore(*this))
+        score->AddScore(points);
+    ApplyColor(*center, *second);
+    mixable->PrepareMixWith(second);
+    second->HideAndKill();
+}
+
+Routine MixableChipMix::Logic() {
+    if (mixable)
+        co_yield mixable->MixLogic();
+    const auto* const destroyable = dynamic_cast<const IDestroyable*>(center.get());
+    if (Exists(center) && !(destroyable && destroyable->IsDestroying()))
+        center->HideAndKill();
+}
+
+} // namespace KMatchThree::inline Core

@@ -1,0 +1,188 @@
+#include "chip_board.h"
+#include "framework/contexts/live_context.h"
+#include "game/board/hit_context.h"
+#include "game/board/level_events.h"
+#include "game/content/bomb.h"
+#include "game/game_module.h"
+#include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
+
+namespace KMatchThree::ChipTesting {
+namespace {
+
+using testing::ElementsAre;
+
+// A slot modifier that a hit destroys, such as a film of jelly.
+struct Film : SlotContent, IDestroyable {
+    const Type& GetContentBaseType() const override { return TypeOf<Film>(); }
+    bool IsUniqueContent() const override { return false; }
+    Routine Destroying() override { co_return; }
+    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
+    int ScoreReward() const override { return 5; }
+    void SetScoreReward(int /*value*/) override {}
+    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
+    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
+    void SetDestroyingEffect(std::string value) override {
+        SlotContent::SetDestroyingEffect(std::move(value));
+    }
+};
+
+// A board with the level's score, whose additions it writes down, and an open matching pool.
+class Bombs : public ChipBoard {
+protected:
+    Bombs() {
+        GameModule()
+            .AddClass<Film, SlotContent, IDestroyable>("Test.Film")
+            .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
+        space->GetContext()->SetArgument(scriptEvents);
+        subscriptions.push_back(scriptEvents->onAddScore.Subscribe([this](int points) {
+            if (points > 0)
+                additions.push_back(points);
+        }));
+        space->AddItem(score);
+    }
+    ~Bombs() override {
+        if (pool && pool->IsOpen())
+            pool->Dispose();
+    }
+
+    void Build(const std::vector<std::string>& rows) {
+        ChipBoard::Build(rows);
+        pool = MatchingPool::Get(*board->GetContext());
+        pool->Open();
+        subscriptions.push_back(board->Events()->onHit.Subscribe([this](HitContext& hit) {
+            if (hit.reason == HitReason::BombExplosion)
+                blasts.push_back(hit.Slots());
+        }));
+    }
+
+    std::shared_ptr<HitContext> PlayerHit(int x, int y) const {
+        return std::make_shared<HitContext>(*board->GetContext(), At(x, y), HitReason::Player);
+    }
+
+    // Steps the board until the content has gone; false when it is still there after the limit.
+    bool RunOut(const SlotContent& content, int limit = 200) {
+        for (int step = 0; step < limit && content.IsAlive(); ++step)
+            board->ForceUpdate();
+        return !content.IsAlive();
+    }
+
+    std::shared_ptr<LevelScriptEvents> scriptEvents = std::make_shared<LevelScriptEvents>();
+    std::shared_ptr<Score> score = std::make_shared<Score>();
+    std::shared_ptr<MatchingPool> pool;
+    std::vector<int> additions;
+    std::vector<HitContext::Group> blasts;
+    std::vector<Subscription> subscriptions;
+};
+
+TEST_F(Bombs, BlastTheNeighboursThatCanStillGoAndTheirOwnSlotAndBookTheWholeBlast) {
+    // The bomb in the bottom-left corner: a chip to the right, a chip already going above right,
+    // and a generator above.
+    Build({"cc", "Gc", "bc"});
+    const auto bomb = std::dynamic_pointer_cast<Bomb>(ChipAt(0, 0));
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->ScoreReward(), 0) << "its reward moved into its own blast";
+    EXPECT_EQ(bomb->scorePoints, 25);
+    const auto film = std::make_shared<Film>();
+    board->AddContent(film);
+    At(0, 0)->AddContent(film);
+    const auto going = ChipAt(1, 1);
+    const auto right = ChipAt(1, 0);
+    EXPECT_EQ(At(1, 1)->Hit(PlayerHit(1, 1)), 10);
+
+    EXPECT_EQ(bomb->Hit(PlayerHit(0, 0)), 0) << "whoever hits a bomb earns nothing for it";
+    bool freedWhileSeen = false;
+    for (int step = 0; step < 200 && bomb->IsAlive(); ++step) {
+        board->ForceUpdate();
+        freedWhileSeen =
+            freedWhileSeen || (bomb->IsAlive() && blasts.size() == 1 && ChipAt(0, 0) == nullptr);
+    }
+    EXPECT_FALSE(bomb->IsAlive());
+    EXPECT_TRUE(freedWhileSeen) << "chips may fall into its slot while it is still seen";
+
+    ASSERT_EQ(blasts.size(), 1);
+    EXPECT_THAT(blasts[0], ElementsAre(At(1, 0), At(0, 0)));
+    EXPECT_THAT(additions, ElementsAre(25 + 10 + 5));
+    EXPECT_TRUE(RunOut(*right));
+    EXPECT_TRUE(RunOut(*film)) << "the modifier under the bomb takes the blast";
+    EXPECT_TRUE(RunOut(*going));
+    for (const int2 cell : {int2(0, 2), int2(1, 2)})
+        EXPECT_NE(ChipAt(cell.X(), cell.Y()), nullptr) << cell.ToString();
+    EXPECT_TRUE(pool->IsEmpty());
+}
+
+TEST_F(Bombs, SetEachOtherOffAndEachBooksItsOwnPoints) {
+    Build({"bbc"});
+    const auto first = ChipAt(0, 0);
+    const auto second = ChipAt(1, 0);
+    const auto chip = ChipAt(2, 0);
+    EXPECT_EQ(At(0, 0)->Hit(PlayerHit(0, 0)), 0);
+    EXPECT_TRUE(RunOut(*second));
+    EXPECT_TRUE(RunOut(*chip));
+    EXPECT_FALSE(first->IsAlive());
+    // The second bomb brings the first nothing: it books its reward and its chip itself.
+    EXPECT_THAT(additions, ElementsAre(25, 25 + 10));
+    ASSERT_EQ(blasts.size(), 2);
+    EXPECT_THAT(blasts[0], ElementsAre(At(1, 0), At(0, 0)));
+    EXPECT_THAT(blasts[1], ElementsAre(At(2, 0), At(1, 0)));
+    EXPECT_EQ(score->Value(), 60);
+    EXPECT_TRUE(pool->IsEmpty());
+}
+
+TEST_F(Bombs, SettleAfterTheBlastOnlyWhileTheBoardMayWait) {
+    const std::vector<std::pair<std::shared_ptr<PuzzleSimulation>, bool>> cases{
+        {std::make_shared<GeneralPuzzleSimulation>(), true},
+        {std::make_shared<FastForwardSimulation>(), false},
+    };
+    for (const auto& [simulation, settles] : cases) {
+        Build({"b"});
+        board->SetSimulation(simulation);
+        const auto bomb = ChipAt(0, 0);
+        bomb->destroyingDelay = 0;
+        const float start = board->Time().AbsoluteTime();
+        bomb->Hit(PlayerHit(0, 0));
+        EXPECT_TRUE(RunOut(*bomb));
+        const float took = board->Time().AbsoluteTime() - start;
+        EXPECT_EQ(took >= .1f, settles) << took;
+        EXPECT_TRUE(pool->IsEmpty());
+        pool->Dispose();
+        board->Kill();
+    }
+}
+
+TEST(BombActivation, AnswersAnActionWhoseFlagsItHoldsAll) {
+    using A = BombActivationType;
+    const auto both = static_cast<A>(3);
+    const std::vector<std::tuple<A, A, bool>> cases{
+        {A::Default, A::Swap, false},   {A::Default, A::Default, true}, {A::Swap, A::Swap, true},
+        {A::Swap, A::DoubleTap, false}, {both, A::DoubleTap, true},     {both, A::Swap, true},
+    };
+    struct Probe : BombChipBase {
+        Routine Exploding() override { co_return; }
+    };
+    for (const auto& [own, action, answers] : cases) {
+        Probe bomb;
+        bomb.activationType = own;
+        EXPECT_EQ(bomb.Accepts(action), answers)
+            << static_cast<int>(own) << " " << static_cast<int>(action);
+    }
+}
+
+TEST_F(Bombs, ReadTheirKeysAndKeepNoPushWithoutAnExplosion) {
+    const auto plain = Serializator::FromTextData<Bomb>(
+        "{type: KMatchThree.Core.Bomb, overlay: Preview, activationType: 2, scoreReward: 25}");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->overlayID, "Preview");
+    EXPECT_EQ(plain->activationType, BombActivationType::Swap);
+    EXPECT_EQ(plain->ScoreReward(), 25);
+    EXPECT_EQ(plain->explosion.radius, 0);
+    EXPECT_EQ(plain->explosion.force, 0);
+
+    const auto copy = Clone(LevelContent::GetItem<Bomb>("bomb"));
+    EXPECT_EQ(copy->explosion.radius, 2);
+    EXPECT_EQ(copy->explosion.force, 3);
+    EXPECT_EQ(copy->ScoreReward(), 25);
+}
+
+} // namespace
+} // namespace KMatchThree::ChipTesting
