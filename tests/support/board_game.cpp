@@ -173,6 +173,8 @@ void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) 
     gameplay = field->Gameplay();
     ASSERT_TRUE(gameplay);
     RunningRoutine showing = field->coroutine.Run(field->Showing());
+    if (!setup.settle)
+        return;
     ASSERT_TRUE(FrameUntil([&] { return !showing.IsRunning(); }, 240))
         << "The board did not slide in";
     field->Start();

@@ -43,6 +43,8 @@ protected:
         std::string physic = "Straight";
         std::int64_t seed = 7;
         std::function<void(Level&)> adjust;
+        // Off, Build returns as the board begins to slide in, before the turn loop starts.
+        bool settle = true;
     };
 
     // `items` are added to the shipped catalogue, in the text format of its items, and `classes`
@@ -53,7 +55,8 @@ protected:
 
     // The level of the rows, as the game would store it.
     std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows, const Setup& setup) const;
-    // Builds the board in the level space, slides it into its area and starts the turn loop.
+    // Builds the board in the level space, slides it into its area and starts the turn loop. The
+    // board's slide holds the pages, as in the game.
     void Build(const std::vector<std::string>& rows, const Setup& setup);
     void Build(const std::vector<std::string>& rows) { Build(rows, Setup{}); }
 
