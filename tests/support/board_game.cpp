@@ -12,6 +12,7 @@
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
+#include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
@@ -25,6 +26,7 @@
 #include "game/gameplay/score.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/ui_area_rect.h"
+#include "tests/support/fingerprint.h"
 
 #include <fmt/format.h>
 
@@ -89,6 +91,10 @@ BoardGame::BoardGame(const std::string& items, const std::function<void()>& clas
     ObjectAt("Screen/Title").SetActive(false);
 
     space = Space::Create<PlaySpace>();
+    scriptEvents = std::make_shared<LevelScriptEvents>();
+    space->GetContext()->SetArgument(scriptEvents);
+    pointsWatch =
+        scriptEvents->onAddScore.Subscribe([this](int points) { announcedPoints += points; });
     space->SetEnabled(true);
     const auto camera = SpaceCamera::New<SpaceCamera>("SpaceCamera");
     space->AddItem(camera);
@@ -105,7 +111,7 @@ BoardGame::BoardGame(const std::string& items, const std::function<void()>& clas
     screen.AddComponent<Canvas>().SetCamera(camera->EngineCamera());
     SceneObject& area = SceneObject::Create("BoardArea", &screen);
     auto& rectangle = area.AddComponent<RectTransform>();
-    rectangle.SetSize({1000, 1150});
+    rectangle.SetSize({960, 1150});
     rectangle.SetAnchoredPosition({20, -180});
     area.AddComponent<UIAreaRect>().contextTag.ID = FieldRectController::fieldRect;
     RunFrames();
@@ -323,6 +329,16 @@ std::vector<std::string> BoardGame::Grid() const {
         rows.push_back(row);
     }
     return rows;
+}
+
+std::uint64_t BoardGame::Hash() const {
+    Fingerprint print;
+    for (const std::string& row : Grid())
+        for (const char cell : row)
+            print.Add(cell);
+    print.Add(score ? score->Value() : -1);
+    print.Add(gameplay ? gameplay->Turns() : -1);
+    return print.Value();
 }
 
 std::vector<std::shared_ptr<Chip>> BoardGame::Chips() const {

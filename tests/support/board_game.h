@@ -17,6 +17,7 @@ namespace KMatchThree::inline Core {
 class Chip;
 class Field;
 class LevelGameplay;
+class LevelScriptEvents;
 class Score;
 class Slot;
 } // namespace KMatchThree::inline Core
@@ -87,6 +88,8 @@ protected:
     // '_' for an empty slot and '.' for no slot.
     std::vector<std::string> Grid() const;
     std::vector<std::shared_ptr<Chip>> Chips() const;
+    // Every bit of the board as the grid shows it, with the score and the number of moves.
+    std::uint64_t Hash() const;
 
     float delta = 1.f / 60;
     // Frames that Settle allows when it is given none: a minute of play.
@@ -96,6 +99,13 @@ protected:
     std::shared_ptr<Field> field;
     std::shared_ptr<LevelGameplay> gameplay;
     std::shared_ptr<Score> score;
+    // The level run's hub, as the level's script gives it to the space, and the sum of the points
+    // that it was told of.
+    std::shared_ptr<LevelScriptEvents> scriptEvents;
+    int announcedPoints = 0;
+
+private:
+    Subscription pointsWatch;
 };
 
 } // namespace KMatchThree

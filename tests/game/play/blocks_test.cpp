@@ -45,6 +45,7 @@ TEST_P(BlocksInPlay, FallAsTheBoardIsShaped) {
     }
     EXPECT_EQ(gameplay->Turns(), static_cast<int>(falls.strikes.size()));
     EXPECT_EQ(score->Value(), falls.score);
+    EXPECT_EQ(announcedPoints, falls.score);
 }
 
 void Bent(Level& level) {

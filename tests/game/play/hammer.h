@@ -54,7 +54,8 @@ struct Hammer : LevelGameplay {
     }
 
     static void Register() { GameModule().AddClass<Hammer, LevelGameplay>("Test.Hammer"); }
-    static constexpr auto item = "{type: Test.Hammer, ID: Hammer, hintDelay: 0}";
+    static constexpr auto item =
+        "{type: Test.Hammer, ID: Hammer, hintDelay: 0, slotRenderer: Slots}";
 
     std::deque<int2> struck;
     Subscription clicks;
