@@ -5,6 +5,7 @@
 #include "game/gameplay/register_gameplay.h"
 #include "game/meta/launcher.h"
 #include "game/presentation/register_presentation.h"
+#include "game/scripts/register_scripts.h"
 
 namespace KMatchThree {
 
@@ -18,6 +19,7 @@ CodeModule& GameModule() {
 void RegisterGame() {
     RegisterBoard();
     RegisterGameplay();
+    RegisterScripts();
     RegisterContent();
     RegisterPresentation();
     Meta::Launcher::Register();

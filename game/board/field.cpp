@@ -6,21 +6,30 @@
 #include "base/utilities/scene_extensions.h"
 #include "engine/core/errors.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text_model.h"
+#include "framework/animation/content_animator.h"
 #include "framework/behaviours/behaviour.h"
+#include "framework/behaviours/object_tag.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
 #include "framework/spaces/space_time.h"
 #include "game/board/content_info.h"
+#include "game/board/item_color_palette.h"
 #include "game/board/level.h"
+#include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
+#include "game/content/chip_generator.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/slot_highlighter.h"
 #include "game/presentation/ui_area_rect.h"
+#include "game/scripts/level_script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +108,24 @@ Routine Field::BuildStage() {
     // The first check already grants, so the build yields after its first piece of work.
     DelayedAccess gate(.025f, DelayedAccess::AccessMoment::Delayed);
 
+    // The level script is one of the space's, and the gameplay colours the level with a copy of
+    // its colour settings, so both come before the gameplay.
+    if (const auto home = Context())
+        if (const auto script = home->GetArgument<LevelScriptBase>()) {
+            fieldContext->SetArgument(script);
+            if (const auto settings = Clone(script->colorSettings)) {
+                // A copy even of a palette that the settings name: a catalogue item never joins
+                // a board, for the board kills its contents when it ends.
+                settings->colorPalette =
+                    Clone(settings->colorPalette
+                              ? settings->colorPalette
+                              : LevelContent::GetStorage().GetDefault<ItemColorPalette>());
+                settings->Initialize();
+                fieldContext->SetArgument(settings);
+                AddContent(settings->colorPalette);
+            }
+        }
+
     gameplay = Clone(LevelContent::GetItem<LevelGameplay>(level->gamePlay));
     if (!gameplay)
         throw InvalidOperationError("The level names no gameplay of the catalogue: " +
@@ -107,6 +134,8 @@ Routine Field::BuildStage() {
     slots = gameplay->GetSlots();
     if (auto physic = Clone(LevelContent::GetItem<ChipPhysic>(level->physic)))
         AddContent(physic);
+    // Before the slots are filled, so that every generator of the level finds it.
+    AddContent(GameEntity::New<ChipGeneratorController>());
 
     const auto defaultLayer = std::ranges::find_if(
         level->layers, [](const auto& layer) { return layer && layer->isDefault; });
@@ -365,6 +394,28 @@ void Field::Explode(Vector2 center, const ExplosionParameters& parameters) {
         const float k = (reach - distance) / reach;
         chip->AddImpuls(away * parameters.force * (k * k));
     }
+}
+
+void Field::Highlight(const std::vector<std::shared_ptr<Slot>>& highlighted,
+                      const std::shared_ptr<Slot>& center, ItemColorInfo colorInfo) {
+    if (!simulation || !simulation->AllowEffects() || !gameplay || !center ||
+        gameplay->slotHighlighter.empty())
+        return;
+    std::ignore = Effect::Emit(*this, gameplay->slotHighlighter, center->Position(),
+                               MakeEffectCallbacks(SlotHighlighterLogicProvider::Callback(
+                                   highlighted, center, colorInfo)));
+}
+
+Routine Field::Feedback(LocalizedText text) {
+    const Handle<SceneObject> tagged = ObjectTag::Get("Feedback");
+    const Handle<ILabel> label = ComponentOf<ILabel>(tagged);
+    if (!label)
+        co_return;
+    label->SetText(text.GetText());
+    if (const auto animator = ComponentOf<ContentAnimator>(tagged))
+        co_yield animator->PlayAndWait("Show");
+    else
+        co_yield Time().Wait(1);
 }
 
 bool Field::IsInteractable(const Slot& slot) const {

@@ -8,6 +8,7 @@
 #include "framework/cameras/space_camera.h"
 #include "framework/contexts/live_context.h"
 #include "framework/jobs/self_update.h"
+#include "framework/localization/localized_text.h"
 #include "framework/routines/coroutine_core.h"
 #include "framework/spaces/game_entity.h"
 #include "game/board/explosion_parameters.h"
@@ -103,10 +104,15 @@ public:
     void AddContent(const std::shared_ptr<LevelContent>& content);
     void RemoveContent(LevelContent& content);
 
-    // Flashes the slots with the gameplay's slot highlighter, spreading from the centre slot.
+    // Flashes the slots with the gameplay's slot highlighter, spreading from the centre slot. A
+    // colour that is not known takes that of the centre slot. Nothing happens while effects are
+    // off or the gameplay names no highlighter.
     void Highlight(const std::vector<std::shared_ptr<Slot>>& highlighted,
                    const std::shared_ptr<Slot>& center,
                    ItemColorInfo colorInfo = ItemColorInfo::None);
+    // Shows a short text on the label tagged "Feedback" and waits while it shows: for its "Show"
+    // clip, or else for 1 s of the board's clock. Without such a label it ends at once.
+    Routine Feedback(LocalizedText text);
     // Pushes chips away from the point, in board units.
     void Explode(Vector2 center, const ExplosionParameters& parameters);
     // True everywhere while no interaction layer is set.

@@ -2,6 +2,7 @@
 
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
+#include "engine/text/text_model.h"
 #include "framework/animation/content_animator.h"
 #include "framework/device/vibrator.h"
 #include "framework/localization/localized_text.h"
@@ -10,8 +11,10 @@
 #include "framework/spaces/space_time.h"
 #include "game/board/content_info.h"
 #include "game/board/field.h"
+#include "game/board/item_color_palette.h"
 #include "game/board/level_events.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/effect.h"
 #include "game/presentation/level_content_animator.h"
 
 namespace KMatchThree::inline Core {
@@ -110,6 +113,24 @@ Routine LevelContent::Blinking(std::weak_ptr<LevelContent> content) {
             co_return;
         co_yield std::move(wait);
     }
+}
+
+void LevelContent::ShowScoreEffect(int points, ItemColorInfo colorInfo) {
+    const auto turnLoop = Gameplay();
+    const auto board = GetField();
+    if (!turnLoop || !board || turnLoop->scoreEffect.empty())
+        return;
+    const auto effect = Effect::Emit(*board, turnLoop->scoreEffect, Position());
+    const auto body = effect ? effect->Body().ToHandle() : nullptr;
+    if (!body)
+        return;
+    const auto label = body->Object().GetComponentInChildren<ILabel>(Inactive::Include);
+    if (!label)
+        return;
+    label->SetText(std::to_string(points));
+    const auto palette = board->GetContext()->Get<ItemColorPalette>();
+    label->SetTextColor(colorInfo.type == ItemColor::Known && palette ? palette->Get(colorInfo.ID)
+                                                                      : Color::white);
 }
 
 void LevelContent::Show() {

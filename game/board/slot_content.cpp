@@ -17,6 +17,8 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/score.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/effect_providers.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/set_sprite_repaint.h"
 
@@ -49,6 +51,10 @@ int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
         if (layered->Layer() > 0) {
             if (const auto body = Body().ToHandle())
                 LayerTrigger::Trigger(body->Object(), layered->Layer());
+            if (const auto board = GetField())
+                std::ignore = Effect::Emit(
+                    *board, layered->LayerDownEffect(), Position(),
+                    MakeEffectCallbacks(RepaintEffectLogicProvider::Callback(ColorInfo())));
             layered->OnChangeLayer(layered->Layer());
             return layered->LayerScoreReward();
         }
@@ -91,6 +97,11 @@ Routine SlotContent::DestroyingBase() {
     const auto hub = Events();
     if (hub)
         hub->onStartDestroying.Raise(*this, hitContext.get());
+    if (const auto board = GetField(); board && (!Simulation() || Simulation()->AllowEffects()) &&
+                                       !destroyable->DestroyingEffect().empty())
+        if (const auto effect = Effect::Emit(*board, destroyable->DestroyingEffect(), Position(),
+                                             GetDestroyingEffectCallbacks()))
+            OnCreateDestroyingEffect(effect);
     if (Animator())
         Animator()->StopAllImmediate();
     co_yield destroyable->Destroying();
@@ -102,6 +113,10 @@ Routine SlotContent::DestroyingBase() {
         hub->onSomeContentDestroyed.Raise();
     }
     Kill();
+}
+
+EffectCallbacks SlotContent::GetDestroyingEffectCallbacks() const {
+    return MakeEffectCallbacks(RepaintEffectLogicProvider::Callback(ColorInfo()));
 }
 
 void SlotContent::HideAndKill() {

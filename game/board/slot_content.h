@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "game/board/item_color.h"
 #include "game/board/level_content.h"
+#include "game/presentation/effect_callback.h"
 #include "game/presentation/level_content_animator.h"
 
 #include <climits>
@@ -20,6 +21,7 @@ struct BaseContentOrderAttribute : Attribute {
     int order;
 };
 
+class Effect;
 class HitContext;
 class ItemColorPalette;
 class SlotModule;
@@ -212,6 +214,10 @@ protected:
 
     virtual void OnStartDestroying() {}
     virtual void OnEndDestroying() {}
+    // The destroying effect has just been emitted.
+    virtual void OnCreateDestroyingEffect(const std::shared_ptr<Effect>& /*effect*/) {}
+    // What the destroying effect is given: a repaint to the content's colour.
+    virtual EffectCallbacks GetDestroyingEffectCallbacks() const;
     virtual void OnRepaint(const ItemColorPalette* /*palette*/) {}
 
 private:

@@ -1,9 +1,12 @@
 #include "game/content/register_content.h"
 
+#include "engine/scene/component_class.h"
 #include "game/content/block.h"
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
+#include "game/content/chip_generator.h"
 #include "game/content/chip_mix.h"
+#include "game/content/slot_modifier.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -43,6 +46,27 @@ void RegisterMixes() {
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
+void RegisterGenerators() {
+    AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
+        .Abstract()
+        .Mark(BaseContentOrderAttribute(BaseContentOrder::chipGenerator));
+    AddCoreClass<ChipGeneratorController, LevelContent>("ChipGeneratorController");
+    // It lies among the modifiers of its cell.
+    AddCoreClass<ChipGeneratorCharge, SlotContent>("ChipGeneratorCharge")
+        .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
+    AddCoreClass<DefaultChipGenerator, ChipGenerator, IDefaultSlotContent>("DefaultChipGenerator");
+    AddComponentClass<ChipGeneratorBody, SpaceObject>(GameModule(),
+                                                      "KMatchThree.Core.ChipGeneratorBody");
+}
+
+void RegisterModifiers() {
+    AddCoreClass<SlotModifier, SlotContent>("SlotModifier")
+        .Abstract()
+        .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
+    AddCoreClass<SimpleModifier, SlotModifier, ILayered>("SimpleModifier");
+    AddCoreClass<SlotTag, SlotModifier>("SlotTag");
+}
+
 void RegisterPhysics() {
     AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
@@ -57,6 +81,8 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterGenerators();
+    RegisterModifiers();
     RegisterPhysics();
 }
 

@@ -6,6 +6,7 @@
 #include "game/board/slot.h"
 #include "game/board/slots.h"
 #include "game/content/chip.h"
+#include "game/content/chip_generator.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
@@ -20,8 +21,10 @@ void GravityTask::OnCreate() {
     LevelGameplayInternalTask::OnCreate();
     if (const auto owner = Gameplay())
         slots = owner->GetSlots();
-    if (const auto home = Context())
+    if (const auto home = Context()) {
         physic = home->Get<ChipPhysic>();
+        generator = home->Get<ChipGeneratorController>();
+    }
 }
 
 bool GravityTask::AnyChipCanFall() const {
@@ -57,11 +60,18 @@ Routine GravityTask::Logic() {
             chip->StartSimulation();
         });
 
-    // The generators' pass belongs beside the falling check, at most once every 0.1 s of board
-    // time; the board has no generators yet, so the last pass stays at the clock's start.
+    // The generators make a pass at most once every 0.1 s of board time, and gravity goes on for
+    // as long as they make chips or something can still fall.
     bool gravity = false;
-    const float lastGeneration = 0;
-    while (owner->Time().AbsoluteTime() < lastGeneration + .1f || AnyChipCanFall()) {
+    float lastGeneration = 0;
+    for (;;) {
+        const float now = owner->Time().AbsoluteTime();
+        if (now >= lastGeneration + .1f) {
+            if (generator && generator->Generate())
+                lastGeneration = now;
+            else if (!AnyChipCanFall())
+                break;
+        }
         gravity = true;
         co_yield NextStep;
     }

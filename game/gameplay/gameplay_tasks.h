@@ -10,6 +10,7 @@
 namespace KMatchThree::inline Core {
 
 class Chip;
+class ChipGeneratorController;
 class ChipPhysic;
 class Slots;
 
@@ -17,12 +18,13 @@ class Slots;
 class GravityTask final : public LevelGameplayInternalTask {
 public:
     std::string ToString() const override { return "GravityTask"; }
-    // Takes the slot set and the falling model, which a reused object keeps.
+    // Takes the slot set, the falling model and the generators, which a reused object keeps.
     void OnCreate() override;
     Routine Logic() override;
 
     std::shared_ptr<Slots> slots;
     std::shared_ptr<ChipPhysic> physic;
+    std::shared_ptr<ChipGeneratorController> generator;
     // The chips that this run watches.
     std::vector<std::shared_ptr<Chip>> chips;
 

@@ -3,6 +3,7 @@
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
 #include "framework/contexts/live_context.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/item_color_palette.h"
 #include "game/board/slots.h"
@@ -54,6 +55,10 @@ void LevelGameplay::OnAddToSpace(Space& space) {
     const auto board = GetField();
     if (board)
         SetRandom(board->Random().NewRandom("Gameplay"));
+    // The slots are filled from the level's descriptions, so these are coloured first.
+    if (const auto home = Context())
+        if (const auto bake = GetColorBake())
+            bake->Bake(*home);
 
     slots = SpacePhysicalItemBase::New<Slots>(slotRenderer);
     if (board)

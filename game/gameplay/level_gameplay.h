@@ -24,6 +24,7 @@ class CameraOperator;
 namespace KMatchThree::inline Core {
 
 class Chip;
+class ColorBake;
 class ItemColorPalette;
 class Score;
 class Slots;
@@ -47,6 +48,9 @@ public:
     // Those of the shuffle text, then those of the shuffle's fail reason.
     std::vector<std::string> GetLocalizationKeys() const override;
 
+    // The mode's choice of the colours that the level leaves open, made as the gameplay joins the
+    // board. None leaves the level's colours as they stand.
+    virtual std::unique_ptr<ColorBake> GetColorBake() = 0;
     // The mode's resolution of matches, run while the matching pool is open.
     virtual Routine Matching() = 0;
     virtual void OnDebugPipeline() {}
@@ -72,7 +76,8 @@ public:
     std::shared_ptr<Slots> GetSlots() const { return slots; }
     const std::shared_ptr<ItemColorPalette>& ColorPalette() const { return colorPalette; }
 
-    // Takes its own stream from the board's generator, creates the slot set and takes the palette.
+    // Takes its own stream from the board's generator, colours the level, creates the slot set and
+    // takes the palette.
     void OnAddToSpace(Space& space) override;
     // Lets go of the touch control first.
     void OnRemoveFromSpace(Space& space) override;

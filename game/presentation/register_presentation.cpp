@@ -3,11 +3,16 @@
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
 #include "game/presentation/content_overlay.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/effect_body.h"
+#include "game/presentation/effect_providers.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/level_complete_star.h"
+#include "game/presentation/line_explosion.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
 #include "game/presentation/slots_body.h"
 #include "game/presentation/sprite_helper.h"
@@ -21,9 +26,33 @@ TypeBuilder<T> AddComponent(std::string_view name) {
     return AddComponentClass<T, Parent>(GameModule(), "KMatchThree.Core." + std::string(name));
 }
 
+// Bodies run their providers in this order.
+void RegisterEffectLogicProviders() {
+    AddCoreInterface<IEffectLogicProvider>("IEffectLogicProvider");
+    AddCoreClass<AnimationEffectLogicProvider, IEffectLogicProvider>(
+        "AnimationEffectLogicProvider");
+    AddCoreClass<SoundEffectLogicProvider, IEffectLogicProvider>("SoundEffectLogicProvider");
+    AddCoreClass<ParticlesEffectLogicProvider, IEffectLogicProvider>(
+        "ParticlesEffectLogicProvider");
+    AddCoreClass<RepaintEffectLogicProvider, IEffectLogicProvider>("RepaintEffectLogicProvider");
+    AddCoreClass<LinedExplosionLogicProvider, IEffectLogicProvider>("LinedExplosionLogicProvider");
+    AddCoreClass<SlotHighlighterLogicProvider, IEffectLogicProvider>(
+        "SlotHighlighterLogicProvider");
+}
+
+void RegisterEffects() {
+    AddCoreClass<Effect, LevelContent>("Effect");
+    AddComponent<EffectBody, SpaceObject>("EffectBody");
+    AddComponent<AnimationEvent, BaseBehaviour>("AnimationEvent");
+    AddComponent<LinedExplosionEffect, BaseBehaviour>("LinedExplosionEffect");
+    AddComponent<SlotHighlighterEffectTag, BaseBehaviour>("SlotHighlighterEffectTag");
+    RegisterEffectLogicProviders();
+}
+
 } // namespace
 
 void RegisterPresentation() {
+    RegisterEffects();
     AddComponent<ContentOverlay, BaseBehaviour>("ContentOverlay");
     AddComponent<LayerTrigger, BaseBehaviour>("LayerTrigger").Abstract();
     AddComponent<ReshapeLayerTrigger, LayerTrigger>("ReshapeLayerTrigger");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_records.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/hit_context.h"
 #include "game/board/level.h"
@@ -90,6 +91,8 @@ struct Crust : Breakable<Moss>, ILayered {
 
 // A gameplay without moves.
 struct Play : LevelGameplay {
+    // The chips keep the colours they draw for themselves.
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
     Routine Matching() override { return {}; }
     bool IsThereAnyPotentialTurns() override { return false; }
     bool IsThereAnySolutions() override { return false; }

@@ -2,6 +2,7 @@
 
 #include "base/serialization/serializator.h"
 #include "framework/spaces/space.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/level.h"
 #include "game/board/slot.h"
@@ -22,6 +23,8 @@ namespace KMatchThree::ChipTesting {
 
 // A gameplay without moves of its own.
 struct Idle : LevelGameplay {
+    // The chips keep the colours they draw for themselves.
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
     Routine Matching() override { return {}; }
     bool IsThereAnyPotentialTurns() override { return true; }
     bool IsThereAnySolutions() override { return false; }

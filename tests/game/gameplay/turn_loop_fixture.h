@@ -2,6 +2,7 @@
 
 #include "../board/board_records.h"
 #include "framework/controls/touch_control.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/level.h"
 #include "game/board/level_events.h"
@@ -27,6 +28,8 @@ using namespace BoardTesting;
 // A gameplay whose every matching pass destroys the next group of cells it was given, taking a pool
 // ticket for as long as the destruction lasts, and whose moves and ready matches the test decides.
 struct Mode : LevelGameplay {
+    // The test colours the chips itself once the board is built.
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
     Routine Matching() override { return Resolve(); }
     Routine Resolve();
     bool IsThereAnyPotentialTurns() override { return !potential || potential(*this); }

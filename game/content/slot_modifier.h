@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/board/slot_content.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KMatchThree::inline Core {
+
+// A content that lies in a slot beside its chip or block and changes the slot instead of filling
+// it: a coat to break, a tag for scripts, a teleport. A slot holds any number of them, after its
+// chip, and a hit on the slot reaches every one of them unless a block shields them.
+class SlotModifier : public SlotContent {
+public:
+    const Type& GetContentBaseType() const override;
+    bool IsUniqueContent() const override { return false; }
+
+protected:
+    SlotModifier() = default;
+};
+
+// A coat over a cell that loses a layer to each hit on the slot and breaks with the last one.
+class SimpleModifier final : public SlotModifier, public ILayered {
+public:
+    int LayersCount() const override { return layersCount; }
+    void SetLayersCount(int value) override { layersCount = value; }
+    int Layer() const override { return layer; }
+    void SetLayer(int value) override { layer = value; }
+    int LayerScoreReward() const override { return layerScoreReward; }
+    void SetLayerScoreReward(int value) override { layerScoreReward = value; }
+    const std::string& LayerDownEffect() const override { return layerDownEffect; }
+    void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
+    // Plays "LayerDown".
+    void OnChangeLayer(int layer) override;
+
+    // Plays "Destroying" to its end.
+    Routine Destroying() override;
+    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
+    int ScoreReward() const override { return scoreReward; }
+    void SetScoreReward(int value) override { scoreReward = value; }
+    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
+    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
+    void SetDestroyingEffect(std::string value) override {
+        SlotContent::SetDestroyingEffect(std::move(value));
+    }
+
+private:
+    int scoreReward = 0;
+    int layersCount = 0;
+    int layer = 0;
+    int layerScoreReward = 0;
+    std::string layerDownEffect;
+};
+
+// An unseen marker by which level scripts find a group of slots: the words that the level gave it.
+class SlotTag final : public SlotModifier {
+public:
+    // The characters between the words of a design.
+    static constexpr std::string_view tagSeparators = ";,";
+
+    // Exactly one of its words, letter case included; none before a design was applied.
+    bool HasTag(std::string_view tag) const;
+
+    std::vector<const Type*> GetVariblesTypes() const override;
+    // The words of the design's text, cut at every separator and trimmed. Empty words stay, so
+    // an empty text is one empty word.
+    void SetupVariable(const std::shared_ptr<ISerializable>& variable) override;
+
+    std::optional<std::vector<std::string>> tags;
+};
+
+} // namespace KMatchThree::inline Core
