@@ -1,5 +1,6 @@
 #include "tests/support/board_game.h"
 
+#include "base/serialization/serializator.h"
 #include "engine/drawing/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
+#include "game/board/item_color_palette.h"
+#include "game/board/level_color_settings.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
@@ -19,13 +22,16 @@
 #include "game/board/slot_module.h"
 #include "game/board/slots.h"
 #include "game/content/block.h"
+#include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/gameplay/gameplay_task.h"
+#include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/score.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/ui_area_rect.h"
+#include "game/scripts/level_script.h"
 #include "tests/support/fingerprint.h"
 
 #include <fmt/format.h>
@@ -41,6 +47,7 @@ struct PlaySpace : Space {
 };
 
 constexpr std::string_view colours = "RBGYPOCWNA";
+constexpr std::string_view bombs = "rbgypocwna";
 
 // The shipped catalogue with the items added before its closing braces.
 std::string CatalogueWith(const std::string& items) {
@@ -148,6 +155,11 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
                 VariableOf<ColoredVariable>(*chip).info =
                     ItemColorInfo::ByID(static_cast<int>(colour));
                 slot->AddContent(chip);
+            } else if (const std::size_t bomb = bombs.find(cell); bomb != std::string_view::npos) {
+                auto design = Design("Bomb");
+                VariableOf<ColoredVariable>(*design).info =
+                    ItemColorInfo::ByID(static_cast<int>(bomb));
+                slot->AddContent(design);
             } else if (cell == '?') {
                 slot->AddContent(Design("Fruit"));
             } else if (cell >= '1' && cell <= '3') {
@@ -159,6 +171,8 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
             } else if (cell != '_') {
                 throw std::runtime_error(fmt::format("A grid has no cell '{}'", cell));
             }
+            if (setup.generators && row == 0)
+                slot->AddContent(Design("Generator"));
             level->slots.push_back(std::move(slot));
         }
     }
@@ -168,7 +182,14 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
 }
 
 void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) {
-    // The level's script puts the score into the space before the board is built.
+    // The level run puts its script and the score into the space before the board is built. The
+    // script's colours are the first of the palette, so that a grid's letters are the board's.
+    auto script = std::make_shared<LevelScriptBase>();
+    auto colours = std::make_shared<FixedSizeColorSettings>();
+    colours->colorPalette = LevelContent::GetItem<ItemColorPalette>("FruitColours");
+    colours->count = setup.colours;
+    script->colorSettings = std::move(colours);
+    space->GetContext()->SetArgument(std::move(script));
     score = GameEntity::New<Score>();
     space->AddItem(score);
     field = Field::Create(LevelOf(rows, setup), space);
@@ -208,7 +229,12 @@ bool BoardGame::IsSettled() const {
         return false;
     if (gameplay->IsLevelComplete() || gameplay->IsLevelFailed())
         return true;
-    if (!gameplay->IsWaitingForPlayerTurn() || !gameplay->AllowExternalTasks())
+    if (!gameplay->IsWaitingForPlayerTurn() || !gameplay->AllowExternalTasks() ||
+        gameplay->GetNextTask())
+        return false;
+    // The flag stays up until the wait takes its next step, even after a move has ended it.
+    const auto wait = std::dynamic_pointer_cast<WaitTask>(gameplay->GetCurrentTask());
+    if (!wait || !wait->waitMove)
         return false;
     for (const auto& chip : Chips())
         if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2() ||
@@ -320,7 +346,9 @@ std::vector<std::string> BoardGame::Grid() const {
                 else if (std::dynamic_pointer_cast<Block>(content))
                     cell = '#';
                 else if (const int colour = ColourAt({x, y}); colour >= 0 && colour < 10)
-                    cell = colours[static_cast<std::size_t>(colour)];
+                    cell = (std::dynamic_pointer_cast<Bomb>(content)
+                                ? bombs
+                                : colours)[static_cast<std::size_t>(colour)];
                 else if (content)
                     cell = '*';
             }

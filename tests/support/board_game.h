@@ -30,18 +30,25 @@ namespace KMatchThree {
 // The rows are given top row first, one character a cell, with blanks between cells allowed:
 //   R B G Y P O C W N A  a fruit chip of that colour (0 to 9: strawberry, blueberry, pear, lemon,
 //                        grape, orange, cherries, watermelon, banana, pineapple)
+//   r b g y p o c w n a  a bomb of that colour
 //   ?                    a fruit chip whose colour the board draws
 //   1 2 3                a crate with that many layers
 //   H                    a hamper, which covers its cell, the one to its right and the two
 //                        above them
 //   _                    an empty slot, and one that a hamper or a crate covers
 //   .                    a cell without a slot
+// The grid reads back the same, with '#' for the cells that a hamper covers and '*' for any
+// other content.
 class BoardGame : public GameTest {
-protected:
+public:
     // How the level of a grid is set up. `adjust` may change the level before the board is built.
     struct Setup {
-        std::string gameplay;
+        std::string gameplay = "Swap";
         std::string physic = "Straight";
+        // A chip generator over every slot of the top row, which refills the board.
+        bool generators = true;
+        // The colours that the board draws from, the first ones of the grid's letters.
+        int colours = 6;
         std::int64_t seed = 7;
         std::function<void(Level&)> adjust;
         // Off, Build returns as the board begins to slide in, before the turn loop starts.

@@ -35,7 +35,10 @@ protected:
 
 TEST_P(BlocksInPlay, FallAsTheBoardIsShaped) {
     const Falls& falls = GetParam();
-    Build(falls.rows, {.gameplay = "Hammer", .physic = falls.physic, .adjust = falls.adjust});
+    Build(falls.rows, {.gameplay = "Hammer",
+                       .physic = falls.physic,
+                       .generators = false,
+                       .adjust = falls.adjust});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Grid(), falls.settled);
     for (const auto& [cell, after] : falls.strikes) {

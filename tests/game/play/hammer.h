@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/touch_control.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/hit_context.h"
 #include "game/board/slot.h"
@@ -18,6 +19,7 @@ namespace KMatchThree::PlayTesting {
 // A gameplay in which a tap is the move: it strikes the tapped cell as a match of one would, so
 // that its neighbours take their near hits, and the board then falls as after any match.
 struct Hammer : LevelGameplay {
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
     Routine Matching() override { return Strike(); }
     bool IsThereAnyPotentialTurns() override { return true; }
     bool IsThereAnySolutions() override { return false; }

@@ -1,6 +1,7 @@
 #include "engine/core/console.h"
 #include "framework/controls/touch_control.h"
 #include "framework/pages/page.h"
+#include "game/board/color_bake.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 // A gameplay that writes down the cells under a finger's first and last world points, read back
 // through the board's own transform, and never ends its wait for a move.
 struct Picker : LevelGameplay {
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
     Routine Matching() override { return {}; }
     bool IsThereAnyPotentialTurns() override { return true; }
     bool IsThereAnySolutions() override { return false; }
