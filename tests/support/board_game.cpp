@@ -285,24 +285,32 @@ std::string BoardGame::Report() const {
 }
 
 Vector2 BoardGame::ScreenPoint(int2 cell) const {
-    const auto slot = At(cell);
-    if (!slot)
+    if (!At(cell))
         throw std::runtime_error("No slot at " + cell.ToString());
-    const Vector2 local = slot->Position();
+    return ScreenPoint(Vector2(static_cast<float>(cell.X()), static_cast<float>(cell.Y())));
+}
+
+Vector2 BoardGame::ScreenPoint(Vector2 cells) const {
+    const Vector2 local = (cells + Vector2(.5f)) * Slot::Offset;
     const Vector3 world = field->Root()->TransformPoint({local.x, local.y, 0});
     return cameraOperator->GetCamera()->EngineCamera()->WorldToScreen({world.x, world.y});
 }
 
 void BoardGame::Swipe(int2 from, int2 to) {
+    SwipeBy(from,
+            Vector2(static_cast<float>(to.X() - from.X()), static_cast<float>(to.Y() - from.Y())));
+}
+
+void BoardGame::SwipeBy(int2 from, Vector2 offset) {
+    const Vector2 cell(static_cast<float>(from.X()), static_cast<float>(from.Y()));
     const Vector2 start = ScreenPoint(from);
-    const Vector2 end = ScreenPoint(to);
     platform->TouchDown(start);
     Frame();
     for (int step = 1; step <= 4; ++step) {
-        platform->TouchMove(start + (end - start) * (static_cast<float>(step) / 4));
+        platform->TouchMove(ScreenPoint(cell + offset * (static_cast<float>(step) / 4)));
         Frame();
     }
-    platform->TouchUp(end);
+    platform->TouchUp(ScreenPoint(cell + offset));
     Frame();
 }
 

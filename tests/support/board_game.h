@@ -47,8 +47,9 @@ public:
         std::string physic = "Straight";
         // A chip generator over every slot of the top row, which refills the board.
         bool generators = true;
-        // The colours that the board draws from, the first ones of the grid's letters.
-        int colours = 6;
+        // The colours that the board draws from: the first ones of the grid's letters, and all
+        // that its letters name.
+        int colours = 10;
         std::int64_t seed = 7;
         std::function<void(Level&)> adjust;
         // Off, Build returns as the board begins to slide in, before the turn loop starts.
@@ -82,8 +83,12 @@ public:
     // Where the centre of the cell lies on the screen, through the board's and the camera's
     // transforms.
     Vector2 ScreenPoint(int2 cell) const;
+    // The same for a point given in cells from the centre of cell (0, 0).
+    Vector2 ScreenPoint(Vector2 cells) const;
     // A finger that lands on the first cell, drags to the second over a few frames and lifts.
     void Swipe(int2 from, int2 to);
+    // The same, dragging by the offset in cells, in any direction.
+    void SwipeBy(int2 from, Vector2 offset);
     // A finger that lands on the cell and lifts two frames later.
     void Tap(int2 cell);
 
