@@ -230,11 +230,13 @@ int Slot::Hit(const std::shared_ptr<HitContext>& context) {
 
 int Slot::HitAndScore(const std::shared_ptr<HitContext>& context) {
     // The colour is read before the hit changes the slot; it is for the score effect.
-    [[maybe_unused]] const ItemColorInfo colorInfo = GetCurrentColor();
+    const ItemColorInfo colorInfo = GetCurrentColor();
     const int points = Hit(context);
-    if (points > 0)
-        if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
-            turnLoop->GetScore()->AddScore(points);
+    if (points <= 0)
+        return points;
+    if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
+        turnLoop->GetScore()->AddScore(points);
+    ShowScoreEffect(points, colorInfo);
     return points;
 }
 

@@ -67,9 +67,11 @@ int SlotContent::Hit(std::shared_ptr<HitContext> hit) {
 
 int SlotContent::HitAndScore(std::shared_ptr<HitContext> hit) {
     const int points = Hit(std::move(hit));
-    if (points > 0)
-        if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
-            turnLoop->GetScore()->AddScore(points);
+    if (points <= 0)
+        return points;
+    if (const auto turnLoop = Gameplay(); turnLoop && turnLoop->GetScore())
+        turnLoop->GetScore()->AddScore(points);
+    ShowScoreEffect(points, ColorInfo());
     return points;
 }
 

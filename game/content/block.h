@@ -2,6 +2,7 @@
 
 #include "base/utilities/int2.h"
 #include "game/board/slot_content.h"
+#include "game/content/destroyable.h"
 
 #include <string>
 #include <vector>
@@ -56,25 +57,14 @@ public:
 };
 
 // A destroyable block of two by two cells; a hit on any of them destroys it.
-class BigSimpleBlock final : public BigBlock, public INearHitDestroyable {
+class BigSimpleBlock final : public Destroyable<BigBlock, INearHitDestroyable> {
 public:
     const BigShape& GetBigShape() const override { return shape; }
 
     // The sequence's effect and the kill are all that shows.
     Routine Destroying() override { co_return; }
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
 
     RectBigShape shape{int2(2, 2)};
-
-private:
-    int scoreReward = 0;
 };
 
 // A permanent part of the board's layout, drawn by a slot body that all layout blocks of the same
@@ -90,11 +80,10 @@ public:
 };
 
 // A block of layers: each hit takes one, and the hit on the last one destroys it.
-class SimpleBlock final : public Block,
-                          public ILayered,
-                          public INearHitDestroyable,
-                          public ILineBreaker {
+class SimpleBlock final : public Destroyable<Block, ILayered, INearHitDestroyable, ILineBreaker> {
 public:
+    SimpleBlock() : Destroyable(1) {}
+
     int LayersCount() const override { return layersCount; }
     void SetLayersCount(int value) override { layersCount = value; }
     int Layer() const override { return layer; }
@@ -108,18 +97,9 @@ public:
 
     // It leaves its slots before its clip plays.
     Routine Destroying() override;
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
     bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
 
 private:
-    int scoreReward = 1;
     int layersCount = 1;
     int layer = 1;
     int layerScoreReward = 1;

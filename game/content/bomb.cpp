@@ -90,9 +90,10 @@ Routine Bomb::Exploding() {
             distinct.push_back(slot);
     const auto hit = std::make_shared<HitContext>(*home, distinct, HitReason::BombExplosion);
 
-    if (const auto board = GetField())
+    if (const auto board = GetField()) {
         board->Explode(Position(), explosion);
-    // TODO(effects): highlight the area around the bomb's slot.
+        board->Highlight(area, module ? module->Slot() : nullptr);
+    }
 
     // A bomb among the neighbours starts its own blast here, and brings nothing to this sum: it
     // books its points itself.
@@ -104,7 +105,8 @@ Routine Bomb::Exploding() {
     if (const auto space = GetSpace())
         if (const auto score = space->GetContext()->Get<Score>())
             score->AddScore(scorePoints);
-    // TODO(effects): show the points at the first of the bomb's slots, in its colour.
+    if (!own.empty())
+        own.front()->ShowScoreEffect(scorePoints, ColorInfo());
 
     // Chips may fall into its slots while it is still seen going.
     BreakParent();

@@ -13,18 +13,10 @@ enum class BombActivationType : int { Default = 0, DoubleTap = 1, Swap = 2 };
 
 // The base of every bomb: a chip that falls, swaps and matches like any other, and whose
 // destruction is an explosion of its own kind.
-class BombChipBase : public Chip, public IDestroyable {
+class BombChipBase : public Destroyable<Chip, IDestroyable> {
 public:
     // Runs the explosion, inside the destruction that holds the matching pool's ticket.
     Routine Destroying() override;
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
 
     // Whether a player's action of the type sets it off.
     bool Accepts(BombActivationType action) const;
@@ -40,9 +32,6 @@ protected:
     BombChipBase() = default;
 
     virtual Routine Exploding() = 0;
-
-private:
-    int scoreReward = 0;
 };
 
 // The plain coloured bomb: it hits its eight neighbours and its own slots at once, pushes the

@@ -4,6 +4,7 @@
 #include "engine/scene/handle.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_content.h"
+#include "game/content/destroyable.h"
 
 #include <memory>
 #include <vector>
@@ -111,25 +112,14 @@ private:
 
 // A chip that hits destroy, that the shuffle moves, and that leaves its slot only once its
 // destruction has ended.
-class WhiteChip : public Chip, public IDestroyable, public IShuffled {
+class WhiteChip : public Destroyable<Chip, IDestroyable, IShuffled> {
 public:
     Routine Destroying() override;
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
 
     virtual bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const;
 
 protected:
     WhiteChip() = default;
-
-private:
-    int scoreReward = 0;
 };
 
 // The ordinary coloured chip, and the default content of new slots. The catalogue flags its
@@ -156,21 +146,10 @@ public:
 
 // A chip that acts as a block: matches beside it break it, and it frees its slots as soon as its
 // destruction shows.
-class BlockChip final : public Chip, public INearHitDestroyable, public ILineBreaker {
+class BlockChip final : public Destroyable<Chip, INearHitDestroyable, ILineBreaker> {
 public:
     Routine Destroying() override;
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
     bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
-
-private:
-    int scoreReward = 0;
 };
 
 } // namespace KMatchThree::inline Core

@@ -12,6 +12,8 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/score.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/effect_providers.h"
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -85,8 +87,7 @@ void ChipMix::Deserialize(const Reader& reader) {
 }
 
 std::vector<std::shared_ptr<IEffectCallback>> ChipMix::GetEffectCallbacks() const {
-    // TODO(effects): hand the effect the mix's colour.
-    return {};
+    return MakeEffectCallbacks(RepaintEffectLogicProvider::Callback(colorInfo));
 }
 
 Routine ChipMix::BaseLogic(std::weak_ptr<ChipMix> owner) {
@@ -110,8 +111,10 @@ Routine ChipMix::BaseLogic(std::weak_ptr<ChipMix> owner) {
         co_return;
     MatchingPool::Lease ticket = MatchingPool::Get(*self->RequireContext())->Use();
 
-    // TODO(effects): show the effect named by effectName at the mix, and hand it to
-    // OnCreateEffect.
+    if (const auto board = self->GetField(); board && !self->effectName.empty())
+        if (const auto effect = Effect::Emit(*board, self->effectName, self->Position(),
+                                             self->GetEffectCallbacks()))
+            self->OnCreateEffect(*effect);
     co_yield self->Logic();
 
     self->Kill();

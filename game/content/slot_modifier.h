@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/slot_content.h"
+#include "game/content/destroyable.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ protected:
 };
 
 // A coat over a cell that loses a layer to each hit on the slot and breaks with the last one.
-class SimpleModifier final : public SlotModifier, public ILayered {
+class SimpleModifier final : public Destroyable<SlotModifier, ILayered> {
 public:
     int LayersCount() const override { return layersCount; }
     void SetLayersCount(int value) override { layersCount = value; }
@@ -37,17 +38,8 @@ public:
 
     // Plays "Destroying" to its end.
     Routine Destroying() override;
-    void MarkAsDestroyed() override { SlotContent::MarkAsDestroyed(); }
-    int ScoreReward() const override { return scoreReward; }
-    void SetScoreReward(int value) override { scoreReward = value; }
-    bool IsDestroying() const override { return SlotContent::IsDestroying(); }
-    const std::string& DestroyingEffect() const override { return SlotContent::DestroyingEffect(); }
-    void SetDestroyingEffect(std::string value) override {
-        SlotContent::SetDestroyingEffect(std::move(value));
-    }
 
 private:
-    int scoreReward = 0;
     int layersCount = 0;
     int layer = 0;
     int layerScoreReward = 0;

@@ -1,4 +1,7 @@
 #include "chip_board.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/object_template.h"
+#include "engine/text/world_label.h"
 #include "framework/contexts/live_context.h"
 #include "game/board/hit_context.h"
 #include "game/board/level_events.h"
@@ -6,6 +9,9 @@
 #include "game/game_module.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/score.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/effect_body.h"
+#include "game/presentation/slot_highlighter.h"
 
 namespace KMatchThree::ChipTesting {
 namespace {
@@ -27,10 +33,19 @@ struct Film : SlotContent, IDestroyable {
     }
 };
 
-// A board with the level's score, whose additions it writes down, and an open matching pool.
+// A flash of the cells that a blast hits, and the points that it books.
+constexpr auto effectBodies = R"(
+Flash: {EffectBody: {}, SlotHighlighterEffectTag: {}, children: {Mesh: {SlotRenderer: {}}}}
+Points: {EffectBody: {}, children: {Number: {WorldLabel: {text: "0"}}}})";
+
+// A board with the level's score, whose additions it writes down, an open matching pool, and
+// bodies for its gameplay's highlight and score effects.
 class Bombs : public ChipBoard {
 protected:
     Bombs() {
+        AddFile("bodies/blasts.yaml", effectBodies);
+        AssetLibrary::Instance().DeclareEntries<ObjectTemplate>(
+            AssetLibrary::ReadDocument("bodies/blasts.yaml"));
         GameModule()
             .AddClass<Film, SlotContent, IDestroyable>("Test.Film")
             .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
@@ -48,6 +63,8 @@ protected:
 
     void Build(const std::vector<std::string>& rows) {
         ChipBoard::Build(rows);
+        board->Gameplay()->slotHighlighter = "Flash";
+        board->Gameplay()->scoreEffect = "Points";
         pool = MatchingPool::Get(*board->GetContext());
         pool->Open();
         subscriptions.push_back(board->Events()->onHit.Subscribe([this](HitContext& hit) {
@@ -58,6 +75,19 @@ protected:
 
     std::shared_ptr<HitContext> PlayerHit(int x, int y) const {
         return std::make_shared<HitContext>(*board->GetContext(), At(x, y), HitReason::Player);
+    }
+
+    // Steps the board, and the space in which its effects run, until the matching pool's tickets
+    // are back, as the matching task waits; false when some are still out after the limit.
+    bool Drain(int limit = 200) {
+        for (int step = 0; step < limit && !pool->IsEmpty(); ++step) {
+            board->ForceUpdate();
+            space->coroutine.Update(CoroutineCore::Loop::Update);
+        }
+        return pool->IsEmpty();
+    }
+    std::vector<std::shared_ptr<Effect>> Shown() const {
+        return board->GetContext()->GetAll<Effect>().ToList();
     }
 
     // Steps the board until the content has gone; false when it is still there after the limit.
@@ -92,10 +122,13 @@ TEST_F(Bombs, BlastTheNeighboursThatCanStillGoAndTheirOwnSlotAndBookTheWholeBlas
 
     EXPECT_EQ(bomb->Hit(PlayerHit(0, 0)), 0) << "whoever hits a bomb earns nothing for it";
     bool freedWhileSeen = false;
+    std::vector<std::shared_ptr<Effect>> shown;
     for (int step = 0; step < 200 && bomb->IsAlive(); ++step) {
         board->ForceUpdate();
         freedWhileSeen =
             freedWhileSeen || (bomb->IsAlive() && blasts.size() == 1 && ChipAt(0, 0) == nullptr);
+        if (blasts.size() == 1 && shown.empty())
+            shown = Shown();
     }
     EXPECT_FALSE(bomb->IsAlive());
     EXPECT_TRUE(freedWhileSeen) << "chips may fall into its slot while it is still seen";
@@ -103,12 +136,22 @@ TEST_F(Bombs, BlastTheNeighboursThatCanStillGoAndTheirOwnSlotAndBookTheWholeBlas
     ASSERT_EQ(blasts.size(), 1);
     EXPECT_THAT(blasts[0], ElementsAre(At(1, 0), At(0, 0)));
     EXPECT_THAT(additions, ElementsAre(25 + 10 + 5));
+    // The flash covers the cells that the blast hit, and the points rise from the bomb's cell.
+    ASSERT_EQ(shown.size(), 2u);
+    const auto flash =
+        FindEffectCallback<SlotHighlighterLogicProvider::Callback>(*shown[0]->Callbacks());
+    EXPECT_THAT(flash.slots, ElementsAre(At(1, 0), At(0, 0)));
+    EXPECT_EQ(flash.center, At(0, 0));
+    EXPECT_EQ(flash.colorInfo, ItemColorInfo::None);
+    EXPECT_EQ(shown[1]->Position(), At(0, 0)->Position());
+    EXPECT_EQ(shown[1]->GetEffectBody()->Object().GetComponentInChildren<WorldLabel>()->Text(),
+              "40");
     EXPECT_TRUE(RunOut(*right));
     EXPECT_TRUE(RunOut(*film)) << "the modifier under the bomb takes the blast";
     EXPECT_TRUE(RunOut(*going));
     for (const int2 cell : {int2(0, 2), int2(1, 2)})
         EXPECT_NE(ChipAt(cell.X(), cell.Y()), nullptr) << cell.ToString();
-    EXPECT_TRUE(pool->IsEmpty());
+    EXPECT_TRUE(Drain());
 }
 
 TEST_F(Bombs, SetEachOtherOffAndEachBooksItsOwnPoints) {
@@ -126,7 +169,7 @@ TEST_F(Bombs, SetEachOtherOffAndEachBooksItsOwnPoints) {
     EXPECT_THAT(blasts[0], ElementsAre(At(1, 0), At(0, 0)));
     EXPECT_THAT(blasts[1], ElementsAre(At(2, 0), At(1, 0)));
     EXPECT_EQ(score->Value(), 60);
-    EXPECT_TRUE(pool->IsEmpty());
+    EXPECT_TRUE(Drain());
 }
 
 TEST_F(Bombs, SettleAfterTheBlastOnlyWhileTheBoardMayWait) {
@@ -144,7 +187,7 @@ TEST_F(Bombs, SettleAfterTheBlastOnlyWhileTheBoardMayWait) {
         EXPECT_TRUE(RunOut(*bomb));
         const float took = board->Time().AbsoluteTime() - start;
         EXPECT_EQ(took >= .1f, settles) << took;
-        EXPECT_TRUE(pool->IsEmpty());
+        EXPECT_TRUE(Drain());
         pool->Dispose();
         board->Kill();
     }

@@ -2,6 +2,7 @@
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_time.h"
+#include "game/board/color_bake.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -34,6 +35,7 @@ struct Still : LevelGameplay {
     Routine Matching() override { return {}; }
     bool IsThereAnyPotentialTurns() override { return true; }
     bool IsThereAnySolutions() override { return false; }
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
 };
 
 // A generator that hands out the designs that the test gives it, and then nothing.

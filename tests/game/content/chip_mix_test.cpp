@@ -1,7 +1,11 @@
 #include "../gameplay/turn_loop_fixture.h"
 #include "base/utilities/log.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/object_template.h"
 #include "game/content/chip_mix.h"
 #include "game/gameplay/score.h"
+#include "game/presentation/effect.h"
+#include "game/presentation/effect_providers.h"
 
 #include <unordered_set>
 
@@ -33,6 +37,24 @@ struct Jar : WhiteChip, IMixableChip {
 // A chip that does not.
 struct Pip : WhiteChip {};
 
+// A mix of its own kind, which takes the colour of its chips and writes down what it did.
+struct Stir : ChipMix {
+    void Prepare(const std::shared_ptr<Chip>& centerChip,
+                 const std::shared_ptr<Chip>& secondChip) override {
+        ApplyColor(*centerChip, *secondChip);
+    }
+    Routine Logic() override {
+        ++acts;
+        co_return;
+    }
+    void OnCreateEffect(Effect& effect) override {
+        created = std::static_pointer_cast<Effect>(effect.shared_from_this());
+    }
+
+    int acts = 0;
+    std::shared_ptr<Effect> created;
+};
+
 // Keeps the texts of the errors logged.
 struct ErrorNotes : KDebug::ILogger {
     void OnLogMessage(const KDebug::IMessage& message) override {
@@ -48,6 +70,10 @@ protected:
     ChipMixes() {
         GameModule().AddClass<Jar, WhiteChip, IMixableChip>("Test.Jar");
         GameModule().AddClass<Pip, WhiteChip>("Test.Pip");
+        GameModule().AddClass<Stir, ChipMix>("Test.Stir");
+        AddFile("bodies/mixes.yaml", "Swirl: {EffectBody: {}}");
+        AssetLibrary::Instance().DeclareEntries<ObjectTemplate>(
+            AssetLibrary::ReadDocument("bodies/mixes.yaml"));
         space->AddItem(score);
     }
 
@@ -67,9 +93,11 @@ protected:
     }
 
     // Mixes the two chips as a gameplay mode does, the first as the centre.
-    std::shared_ptr<MixableChipMix> Mix(const std::shared_ptr<Chip>& centre,
-                                        const std::shared_ptr<Chip>& other) {
-        auto mix = std::make_shared<MixableChipMix>();
+    template <class M = MixableChipMix>
+    std::shared_ptr<M> Mix(const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& other,
+                           const std::string& effectName = {}) {
+        auto mix = std::make_shared<M>();
+        mix->effectName = effectName;
         mix->SetPosition(centre->Position());
         mix->slot = centre->GetSlotModule()->Slot();
         mix->SetChips(centre, other);
@@ -194,6 +222,36 @@ TEST_F(ChipMixes, ActInTheTurnsMatchingAndHoldItUntilTheyEnd) {
     EXPECT_TRUE(Settle());
 }
 
+TEST_F(ChipMixes, ShowTheirEffectInTheirColourWhenTheyStartActingAndActWithoutOne) {
+    for (const std::string name : {"Swirl", ""}) {
+        Build({0, 1});
+        mode->Start();
+        ASSERT_TRUE(Settle());
+        const auto centre = Put<Pip>(0);
+        const auto other = Put<Pip>(1);
+        centre->SetColorInfo(ItemColorInfo::None);
+        other->SetColorInfo(ItemColorInfo::ByID(3));
+        const auto mix = Mix<Stir>(centre, other, name);
+        Step(5);
+        EXPECT_EQ(mix->created, nullptr) << "not before the turn's matching";
+
+        mode->OnNextTurn();
+        ASSERT_TRUE(StepUntil([&] { return !mix->IsAlive(); }));
+        EXPECT_EQ(mix->acts, 1) << name;
+        if (name.empty()) {
+            EXPECT_EQ(mix->created, nullptr);
+        } else {
+            ASSERT_NE(mix->created, nullptr);
+            EXPECT_EQ(mix->created->Position(), mix->Position());
+            EXPECT_EQ(
+                FindEffectCallback<RepaintEffectLogicProvider::Callback>(*mix->created->Callbacks())
+                    .colorInfo,
+                ItemColorInfo::ByID(3));
+        }
+        field->Kill();
+    }
+}
+
 TEST_F(ChipMixes, TakeTheFirstKnownColourOfTheirChips) {
     Build({0, 1});
     const ItemColorInfo three = ItemColorInfo::ByID(3);
@@ -201,6 +259,8 @@ TEST_F(ChipMixes, TakeTheFirstKnownColourOfTheirChips) {
         {ItemColorInfo::None, three, three},
         {ItemColorInfo::ByID(1), three, ItemColorInfo::ByID(1)},
         {ItemColorInfo::Universal, three, three},
+        // A colour still to be chosen counts as known.
+        {ItemColorInfo::Unknown, three, ItemColorInfo::Unknown},
         {ItemColorInfo::None, ItemColorInfo::Universal, ItemColorInfo::Unknown},
     };
     const auto first = Put<Pip>(0);

@@ -1,6 +1,7 @@
 #include "base/serialization/serializator.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
+#include "game/board/color_bake.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -32,6 +33,7 @@ struct Still : LevelGameplay {
     Routine Matching() override { return {}; }
     bool IsThereAnyPotentialTurns() override { return true; }
     bool IsThereAnySolutions() override { return false; }
+    std::unique_ptr<ColorBake> GetColorBake() override { return nullptr; }
 };
 
 // The coat's clips last a known time; no sprite is needed to play them.

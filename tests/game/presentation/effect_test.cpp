@@ -7,7 +7,9 @@
 #include "engine/scene/object_template.h"
 #include "engine/text/world_label.h"
 #include "framework/animation/content_animator.h"
+#include "framework/behaviours/object_tag.h"
 #include "framework/bodies/asset_manager.h"
+#include "framework/routines/coroutine_extensions.h"
 #include "game/board/item_color_palette.h"
 #include "game/presentation/effect.h"
 #include "game/presentation/effect_body.h"
@@ -68,7 +70,9 @@ Blast:
   LinedExplosionEffect: {rightWave: Wave}
   children:
     Wave: {SlotRenderer: {fromSlotCenter: true, material: {_MainTex: {scale: [0.5, 1]}}}, ContentAnimator: {}}
-NoEffect: {SpaceObject: {}})";
+NoEffect: {SpaceObject: {}}
+Praise: {ObjectTag: {tag: Feedback}, WorldLabel: {}}
+ShownPraise: {ObjectTag: {tag: Feedback}, WorldLabel: {}, ContentAnimator: {clips: {Show: Pop}}})";
 
 // The names of the providers of a body, in their order.
 std::vector<std::string> ProvidersOf(const EffectBody& body) {
@@ -411,6 +415,49 @@ TEST_F(BoardEffects, ADestroyedContentAndALostLayerShowTheirEffectsInTheContents
     EXPECT_EQ(crust->Hit(HitOf({{0, 0}}, HitReason::Matching)), 5);
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(tint(*Shown().back()), Color(0, 1, 0, 1));
+}
+
+TEST_F(BoardEffects, AHitThatScoresShowsItsPointsWhereItHit) {
+    Pool()->Open();
+    const auto crust = std::dynamic_pointer_cast<Crust>(At(0, 0)->GetAllContent().back());
+    ASSERT_TRUE(crust);
+    crust->SetLayer(3);
+    const auto points = [this] {
+        const auto label =
+            Shown().back()->GetEffectBody()->Object().GetComponentInChildren<WorldLabel>();
+        return label->Text();
+    };
+    // The slot's hit reaches the crust and the content above it.
+    EXPECT_EQ(At(0, 0)->HitAndScore(HitOf({{0, 0}}, HitReason::Matching)), 15);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(points(), "15");
+    EXPECT_EQ(Shown().back()->Position(), At(0, 0)->Position());
+    RunFrames(10, frame);
+    EXPECT_EQ(crust->HitAndScore(HitOf({{0, 0}}, HitReason::Matching)), 5);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(points(), "5");
+    EXPECT_EQ(Shown().back()->Position(), crust->Position());
+}
+
+TEST_F(BoardEffects, AFeedbackShowsItsTextForItsClipOrElseForASecond) {
+    LocalizedText text;
+    text.text = "Sweet!";
+    EXPECT_FALSE(Kovalt::Run(field->Feedback(text), &space->coroutine).IsRunning());
+
+    for (const auto& [body, seconds] : {std::pair{"Praise", 1.f}, std::pair{"ShownPraise", .25f}}) {
+        const Handle<SceneObject> label = AssetManager::Create(body);
+        label->GetComponent<ObjectTag>()->Add();
+        const RunningRoutine shown = Kovalt::Run(field->Feedback(text), &space->coroutine);
+        EXPECT_EQ(label->GetComponent<WorldLabel>()->Text(), "Sweet!");
+        int frames = 0;
+        while (shown.IsRunning() && frames < 100) {
+            RunFrames(1, frame);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * frame, seconds, 2 * frame) << body;
+        label->Destroy();
+        RunFrames(1, frame);
+    }
 }
 
 using LineInfo = LinedExplosionLogicProvider::LineInfo;
