@@ -2,6 +2,7 @@
 
 #include "game/game_module.h"
 #include "game/gameplay/level_goal.h"
+#include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/reactions.h"
 #include "game/gameplay/score.h"
 
@@ -12,6 +13,8 @@ void RegisterGameplay() {
     AddCoreClass<Reaction, LevelContent>("Reaction").Abstract();
     AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
     AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
+    AddCoreClass<MatchThreeGameplay, LevelGameplay>("MatchThreeGameplay");
+    AddCoreClass<MatchThreeGameplay::Combination, ISerializable>("MatchThreeGameplay+Combination");
 }
 
 } // namespace KMatchThree
