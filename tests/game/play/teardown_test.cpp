@@ -44,10 +44,15 @@ const std::vector<std::string> rows = {
 };
 
 TEST_F(Teardown, InMidCascadeIsCleanAndLeavesThePagesFree) {
-    Build(rows, {.gameplay = "Hammer", .physic = "Realistic"});
+    // A swap lines up the strawberries at the foot, and the plums meet as the columns drop.
+    Build({
+        "C W N A", //
+        "O P P Y", //
+        "G Y R P", //
+        "R R B W", //
+    });
     ASSERT_TRUE(Settle());
-    Tap({1, 0});
-    Tap({2, 0});
+    Swipe({2, 0}, {2, 1});
     ASSERT_TRUE(FrameUntil(
         [this] {
             for (const auto& chip : Chips())
@@ -56,6 +61,16 @@ TEST_F(Teardown, InMidCascadeIsCleanAndLeavesThePagesFree) {
             return false;
         },
         120));
+    DestroySpace();
+    ExpectPagesToChange();
+}
+
+TEST_F(Teardown, InMidStrikeIsCleanAndLeavesThePagesFree) {
+    Build(rows, {.gameplay = "Hammer", .physic = "Realistic"});
+    ASSERT_TRUE(Settle());
+    Tap({1, 0});
+    ASSERT_TRUE(FrameUntil([this] { return !IsSettled(); }, 30));
+    Frame();
     DestroySpace();
     ExpectPagesToChange();
 }
