@@ -28,6 +28,8 @@ std::shared_ptr<ContentInfo> Extension(std::string_view id, const std::function<
     return design;
 }
 
+class SwappedBlocks : public BoardGame {};
+
 class BlocksInPlay : public BoardGame, public testing::WithParamInterface<Falls> {
 protected:
     BlocksInPlay() : BoardGame(Hammer::item, Hammer::Register) {}
@@ -95,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
         // A wall under a cell holds its chip up.
         Falls{.name = "Wall", .rows = {"R B", "_ _"}, .adjust = Walled, .settled = {"R _", "_ B"}}),
     [](const testing::TestParamInfo<Falls>& info) { return info.param.name; });
+
+// With the shipped swap mode: a line made by a swap hits the blocks beside it.
+TEST_F(SwappedBlocks, BesideALineLoseALayerOrGoWhole) {
+    Build({
+        "P O _ _ N", //
+        "N A H _ C", //
+        "C 2 R R B", //
+        "P O C W R", //
+        "N A P O C", //
+    });
+    ASSERT_TRUE(Settle());
+    Swipe({4, 1}, {4, 2});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(gameplay->Turns(), 1);
+    const std::vector<std::string> grid = Grid();
+    EXPECT_EQ(grid[2][2], '1') << testing::PrintToString(grid);
+    for (const std::string& row : grid)
+        EXPECT_THAT(row, testing::Not(testing::HasSubstr("#"))) << "the hamper is still there";
+    EXPECT_GE(score->Value(), 3 * 20 + 10 + 80);
+    EXPECT_EQ(announcedPoints, score->Value());
+}
 
 } // namespace
 } // namespace KMatchThree::PlayTesting
