@@ -2,11 +2,16 @@
 
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
+#include "engine/scene/scene_object.h"
+#include "framework/bodies/asset_manager.h"
+#include "game/board/field.h"
 #include "game/board/slot.h"
 #include "game/board/slot_module.h"
 #include "game/content/chip.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/level_content_animator.h"
+#include "game/presentation/slot_renderer.h"
+#include "game/presentation/slots_body.h"
 
 namespace KMatchThree::inline Core {
 
@@ -51,6 +56,31 @@ std::vector<int2> RectBigShape::GetCoords() const {
         for (int y = 0; y < size.Y(); ++y)
             coords.emplace_back(x, y);
     return coords;
+}
+
+void LayoutBlock::OnChangeSlot() {
+    Block::OnChangeSlot();
+    const auto home = Context();
+    if (!slotsBody && home)
+        if (const auto found = home->Get<SlotsBody>(
+                [this](SlotsBody& body) { return body.Object().name == slotRenderer; }))
+            slotsBody = Handle<SlotsBody>(found.get());
+    if (!slotsBody && home)
+        if (const Handle<SlotsBody> emitted = AssetManager::Emit<SlotsBody>(slotRenderer, home)) {
+            SceneObject& object = emitted->Object();
+            if (const auto board = GetField(); board && board->Root())
+                object.SetParent(board->Root().Get());
+            object.SetLocalPosition({});
+            object.SetLocalRotation({1, 0, 0, 0});
+            object.SetLocalScale({1, 1, 1});
+            slotsBody = emitted;
+        }
+    if (!slotsBody || !slotsBody->slotRenderer || !GetSlotModule())
+        return;
+    std::vector<int2> cells;
+    for (const auto& slot : GetSlotModule()->Slots())
+        cells.push_back(slot->coordinate);
+    slotsBody->slotRenderer->AddPoints(cells);
 }
 
 void LayoutBlock::Serialize(Writer& writer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/utilities/int2.h"
+#include "framework/bodies/contexted_behaviour.h"
 #include "game/board/slot_content.h"
 #include "game/content/destroyable.h"
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace KMatchThree::inline Core {
+
+class SlotsBody;
 
 // A block that holds chips instead of crushing them when it is put into their slots.
 class IChipContainerBlock {
@@ -73,9 +76,15 @@ class LayoutBlock final : public Block {
 public:
     Handle<SpaceObject> EmitBody() override { return {}; }
 
+    // Adds its cells to the slot body of its renderer name: the one on the board, or else a new
+    // one under the board's root.
+    void OnChangeSlot() override;
+
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 
+    Lease<SlotsBody> slotsBody;
+    // The name of the slot body.
     std::string slotRenderer;
 };
 

@@ -15,6 +15,7 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/content_overlay.h"
 #include "game/presentation/level_content_animator.h"
+#include "game/scripts/level_script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,13 +115,10 @@ bool Chip::GravityReaction() {
         if (std::ranges::find(visited, next.get()) != visited.end()) {
             KDebug::Log::Error("Slots directions are in the loop. Try to not make loops with the "
                                "Gravitation extension.The loop will be torn in this place.");
-            if (const auto here = GetSlotModule()->Slot()) {
-                std::vector<Side> sides;
-                for (const auto& [side, target] : here->falling)
-                    sides.push_back(side);
-                for (const Side side : sides)
-                    here->falling[side].reset();
-            }
+            // Without directions the slot falls nowhere, and a later bake cannot link the loop
+            // again.
+            if (const auto here = GetSlotModule()->Slot())
+                here->falling.clear();
             break;
         }
         visited.push_back(next.get());
@@ -397,6 +395,14 @@ void SimpleChip::SetOverlay(std::shared_ptr<const Sprite> sprite) {
     if (const auto overlay =
             body->Object().GetComponentInChildren<ContentOverlay>(Inactive::Include))
         overlay->SetOverlay(std::move(sprite));
+}
+
+void SimpleChip::OnAddToSpace(Space& space) {
+    if (const auto home = Context())
+        if (const auto script = home->GetArgument<LevelScriptBase>();
+            script && !script->chipBody.empty())
+            SetBodyName(script->chipBody);
+    WhiteChip::OnAddToSpace(space);
 }
 
 void CoconutCandy::OnAddToSpace(Space& space) {

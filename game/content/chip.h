@@ -28,6 +28,16 @@ public:
     virtual ~IShuffled() = default;
 };
 
+// A content that can show a sprite over itself, such as the sign of the bomb that a move would
+// make of its group.
+class IContentWithOverlay {
+public:
+    virtual ~IContentWithOverlay() = default;
+
+    // None clears it.
+    virtual void SetOverlay(std::shared_ptr<const Sprite> sprite) = 0;
+};
+
 // A content that a newly made slot of a level may get by default; play never asks it.
 class IDefaultSlotContent {
 public:
@@ -123,8 +133,12 @@ protected:
 };
 
 // The ordinary coloured chip, and the default content of new slots. The catalogue flags its
-// default chip, which is one of these, as the default element.
-class SimpleChip : public WhiteChip, public IColored, public IDefaultSlotContent {
+// default chip, which is one of these, as the default element. A level script may give all of
+// them a body of its own.
+class SimpleChip : public WhiteChip,
+                   public IColored,
+                   public IDefaultSlotContent,
+                   public IContentWithOverlay {
 public:
     ItemColorInfo ColorInfo() const override { return SlotContent::ColorInfo(); }
     void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
@@ -132,7 +146,10 @@ public:
 
     // Shows the sprite over the chip through the overlay of its body; none clears it. A chip
     // without a body or overlay shows nothing.
-    void SetOverlay(std::shared_ptr<const Sprite> sprite);
+    void SetOverlay(std::shared_ptr<const Sprite> sprite) override;
+
+    // Takes the level script's chip body, when it names one, before the body is emitted.
+    void OnAddToSpace(Space& space) override;
 };
 
 // A chip of every colour: whatever colour it was designed with, on the board it is universal.

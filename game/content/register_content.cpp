@@ -26,10 +26,12 @@ void RegisterBlocks() {
 void RegisterChips() {
     AddCoreInterface<IShuffled>("IShuffled");
     AddCoreInterface<IDefaultSlotContent>("IDefaultSlotContent");
+    AddCoreInterface<IContentWithOverlay>("IContentWithOverlay");
     AddCoreClass<Chip, SlotContent, IPushable>("Chip").Abstract().Mark(
         BaseContentOrderAttribute(BaseContentOrder::chip));
     AddCoreClass<WhiteChip, Chip, IDestroyable, IShuffled>("WhiteChip").Abstract();
-    AddCoreClass<SimpleChip, WhiteChip, IColored, IDefaultSlotContent>("SimpleChip");
+    AddCoreClass<SimpleChip, WhiteChip, IColored, IDefaultSlotContent, IContentWithOverlay>(
+        "SimpleChip");
     AddCoreClass<CoconutCandy, WhiteChip, IColored>("CoconutCandy");
     AddCoreClass<BlockChip, Chip, INearHitDestroyable, ILineBreaker>("BlockChip");
 }

@@ -16,10 +16,14 @@ public:
     // Sets "_Tex" to the texture and "_Size" to the sprite's width and height in the world.
     void SetTexture(std::shared_ptr<const Texture> texture);
 
+    // That of its own object when none is set.
     Handle<SpriteRenderer> renderer;
 
 private:
-    void Awake() override { renderer = Object().GetComponent<SpriteRenderer>(); }
+    void Awake() override {
+        if (!renderer)
+            renderer = Object().GetComponent<SpriteRenderer>();
+    }
 };
 
 } // namespace KMatchThree::inline Core

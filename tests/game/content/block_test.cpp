@@ -4,6 +4,8 @@
 #include "game/board/hit_context.h"
 #include "game/board/slot_info.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/presentation/slot_renderer.h"
+#include "game/presentation/slots_body.h"
 
 namespace KMatchThree::ChipTesting {
 namespace {
@@ -104,6 +106,20 @@ TEST_F(Blocks, LikeChipsFreeTheirSlotAsTheirDestructionShowsAndPlainChipsOnlyAtI
     EXPECT_FALSE(chip->IsAlive());
     EXPECT_TRUE(pool->IsEmpty());
     pool->Dispose();
+}
+
+TEST_F(Blocks, OfTheLayoutDrawTheirCellsThroughTheOneSlotBodyOfTheirRendererName) {
+    Build({"...", "..."});
+    const auto first = Put<LayoutBlock>("rail", 0, 0);
+    ASSERT_TRUE(first->slotsBody);
+    const auto& body = *first->slotsBody;
+    EXPECT_EQ(body.Object().name, "Rails");
+    EXPECT_EQ(body.Object().Parent(), board->Root().Get());
+    const auto second = Put<LayoutBlock>("rail", 2, 1);
+    EXPECT_EQ(second->slotsBody.Get(), &body);
+    EXPECT_EQ(board->GetContext()->Count<SlotsBody>(), 1);
+    ASSERT_TRUE(body.slotRenderer);
+    EXPECT_THAT(body.slotRenderer->GetSlots(), testing::ElementsAre(int2(0, 0), int2(2, 1)));
 }
 
 TEST(RectBigShape, CoversColumnsFromTheBottomLeftCell) {

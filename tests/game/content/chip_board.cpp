@@ -17,6 +17,7 @@ constexpr auto catalogue = R"({items: {
     {type: KMatchThree.Core.SimpleBlock, ID: block, scoreReward: 20, layerScoreReward: 5},
     {type: KMatchThree.Core.SimpleBlock, ID: hole, blockingType: 1},
     {type: KMatchThree.Core.BigSimpleBlock, ID: big, scoreReward: 40},
+    {type: KMatchThree.Core.LayoutBlock, ID: rail, slotRenderer: Rails},
     {type: KMatchThree.Core.Bomb, ID: bomb, scoreReward: 25,
      explosion: {type: KMatchThree.Core.ExplosionParameters, radius: 2, force: 3}},
     {type: KMatchThree.Core.StraightChipPhysic, ID: straight},
@@ -43,6 +44,9 @@ ChipBoard::ChipBoard() {
     GameModule().AddClass<Spout, SlotContent>("Test.Spout").Mark(BaseContentOrderAttribute(5));
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
     AddData("LevelContent", catalogue);
+    AddFile("bodies/chips.yaml",
+            "Berry: {SpaceObject: {}}\nPlum: {SpaceObject: {}}\n"
+            "Rails: {SlotsBody: {slotRenderer: Bed}, children: {Bed: {SlotRenderer: {}}}}");
     Launch();
     // The board's clock reads the frame's delta.
     RunFrames(1);

@@ -1,9 +1,11 @@
+#include "base/utilities/log.h"
 #include "chip_board.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space_object.h"
 #include "game/presentation/content_overlay.h"
+#include "game/scripts/level_script.h"
 
 namespace KMatchThree::ChipTesting {
 namespace {
@@ -11,6 +13,16 @@ namespace {
 using testing::IsEmpty;
 
 using ChipFalls = ChipBoard;
+
+// Keeps the texts of the errors logged.
+struct ErrorNotes : KDebug::ILogger {
+    void OnLogMessage(const KDebug::IMessage& message) override {
+        if (dynamic_cast<const KDebug::ErrorMessage*>(&message))
+            errors.push_back(message.Head());
+    }
+
+    std::vector<std::string> errors;
+};
 
 TEST_F(ChipFalls, FallToTheLowestFreeSlotAndRestAtItsCentreWithoutHoldingALock) {
     Build({"c", ".", ".", "."});
@@ -198,16 +210,28 @@ TEST_F(ChipFalls, StopAtObstaclesAndPassHoles) {
     }
 }
 
-TEST_F(ChipFalls, TearALoopOfFallingDirectionsWhereTheyMeetIt) {
+TEST_F(ChipFalls, TearALoopOfFallingDirectionsWhereTheyMeetItForGood) {
     Build({".", "c"});
     // The lower slot falls up into the upper one, which falls back down.
     At(0, 0)->falling[Side::Top] = At(0, 1);
     At(0, 0)->falling.erase(Side::Bottom);
     const auto chip = ChipAt(0, 0);
+    const auto notes = std::make_shared<ErrorNotes>();
+    KDebug::Log::AddLogger(notes);
     EXPECT_TRUE(chip->GravityReaction());
     EXPECT_EQ(ChipAt(0, 1), chip);
-    EXPECT_EQ(At(0, 1)->falling.at(Side::Bottom).lock(), nullptr);
+    EXPECT_THAT(At(0, 1)->falling, IsEmpty());
     EXPECT_FALSE(chip->GravityReaction());
+
+    // It stays torn when the falling targets are computed again.
+    board->GetSlots()->Bake();
+    EXPECT_FALSE(chip->GravityReaction());
+    KDebug::Log::RemoveLogger(notes);
+    EXPECT_EQ(ChipAt(0, 1), chip);
+    EXPECT_THAT(notes->errors,
+                testing::ElementsAre("Slots directions are in the loop. Try to not make loops "
+                                     "with the Gravitation extension.The loop will be torn in "
+                                     "this place."));
 }
 
 TEST_F(ChipFalls, ThatLandWithBouncingOnPushTheirNeighbours) {
@@ -265,6 +289,27 @@ TEST_F(ChipFalls, ThatArePlainShowAnOverlayThroughTheirBody) {
     EXPECT_EQ(overlay.Overlay(), sprite);
     chip->SetOverlay(nullptr);
     EXPECT_EQ(overlay.Overlay(), nullptr);
+}
+
+TEST_F(ChipFalls, ThatArePlainWearTheBodyThatTheLevelScriptNames) {
+    const auto script = std::make_shared<LevelScriptBase>();
+    script->chipBody = "Berry";
+    space->GetContext()->SetArgument(script);
+    Build({"c."});
+    const auto chip = ChipAt(0, 0);
+    EXPECT_EQ(chip->BodyName(), "Berry");
+    ASSERT_TRUE(chip->Body());
+    EXPECT_EQ(chip->Body()->Object().name, "Berry");
+    EXPECT_EQ(Put<Chip>("crate", 1, 0)->BodyName(), "") << "only plain chips take it";
+
+    // Without a name the catalogue's body stays.
+    script->chipBody.clear();
+    const auto copy = Clone(LevelContent::GetItem<SimpleChip>("chip"));
+    copy->SetBodyName("Berry");
+    board->AddContent(copy);
+    EXPECT_EQ(copy->BodyName(), "Berry");
+    script->chipBody = "Plum";
+    EXPECT_EQ(Put<SimpleChip>("chip", 1, 0)->BodyName(), "Plum");
 }
 
 TEST_F(ChipFalls, OfEveryColourTakeTheUniversalOneOnTheBoard) {

@@ -100,6 +100,35 @@ TEST_F(BoardBody, KeepsTheLastRebuildOfAShowForItsEnd) {
     EXPECT_EQ(body->Slots()[0]->Object().LocalScale(), Vector3(1));
 }
 
+TEST_F(BoardBody, ShowsItsOwnClipBeforeTheTilesAndHidesTheTilesFirst) {
+    body->Rebuild(Cells({"ooo"}));
+    const ContentAnimator& board = *body->Object().GetComponent<ContentAnimator>();
+    const ContentAnimator& tile = *body->Slots()[2]->Object().GetComponent<ContentAnimator>();
+    // Which of the two plays at each frame, run together: "b" the board, "t" the tile.
+    const auto trace = [&](const RunningRoutine& routine) {
+        std::string seen;
+        for (int frame = 0; frame < 60 && routine.IsRunning(); ++frame) {
+            const std::string now =
+                std::string(board.IsPlaying() ? "b" : "") + (tile.IsPlaying() ? "t" : "") + "-";
+            if (!seen.ends_with(now))
+                seen += now;
+            RunFrames(1);
+        }
+        return seen;
+    };
+
+    const RunningRoutine show = Kovalt::Run(body->Show());
+    // The tiles wait in the first pose of their clip, which has them at no size.
+    EXPECT_EQ(body->Slots()[2]->Object().LocalScale().x, 0);
+    EXPECT_EQ(trace(show), "b-t-");
+    EXPECT_FALSE(show.IsRunning());
+
+    const RunningRoutine hide = Kovalt::Run(body->Hide());
+    EXPECT_FALSE(Kovalt::Run(body->Show()).IsRunning());
+    EXPECT_EQ(trace(hide), "t-b-");
+    EXPECT_FALSE(hide.IsRunning());
+}
+
 TEST_F(BoardBody, LetsGoOfAShowWhenItGoesBackToThePool) {
     const std::vector<int2> first = Cells({"ooo"});
     const std::vector<int2> next = Cells({"oooo", "oooo"});

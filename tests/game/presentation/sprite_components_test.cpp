@@ -6,6 +6,7 @@
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/sprite_helper.h"
 #include "presentation_test.h"
 
 #include <fmt/core.h>
@@ -112,6 +113,28 @@ Chip:
     EXPECT_EQ(shown(), "B---F"
                        "-F"
                        "--");
+}
+
+TEST_F(SmallSpriteComponents, ASpriteHelperGivesItsRenderersOwnMaterialATextureAndTheSpritesSize) {
+    // The sprites are 4 units square.
+    Launch(R"(
+Wide: {scale: [3, 2], SpriteRenderer: {sprite: A}, SpriteHelper: {}}
+Other: {SpriteRenderer: {sprite: B}}
+Remote: {SpriteHelper: {renderer: ../Other}})");
+    const std::shared_ptr<const Texture> picture = SpriteNamed("C")->texture;
+    for (const char* const helper : {"Wide", "Remote"})
+        ComponentAt<SpriteHelper>(helper).SetTexture(picture);
+
+    const struct {
+        const char* renderer;
+        Vector4 size;
+    } cases[] = {{"Wide", {12, 8, 0, 0}}, {"Other", {4, 4, 0, 0}}};
+    for (const auto& [renderer, size] : cases) {
+        auto& drawn = ComponentAt<SpriteRenderer>(renderer);
+        EXPECT_EQ(drawn.CurrentMaterial().second.texture, picture) << renderer;
+        EXPECT_EQ(drawn.CurrentMaterial().size, size) << renderer;
+        EXPECT_EQ(drawn.SharedMaterial(), nullptr) << renderer;
+    }
 }
 
 } // namespace
