@@ -35,7 +35,7 @@ namespace KMatchThree {
 //   1 2 3                a crate with that many layers
 //   H                    a hamper, which covers its cell, the one to its right and the two
 //                        above them
-//   _                    an empty slot, and one that a hamper or a crate covers
+//   _                    an empty slot; the cells that a hamper covers are written so too
 //   .                    a cell without a slot
 // The grid reads back the same, with '#' for the cells that a hamper covers and '*' for any
 // other content.
@@ -47,8 +47,8 @@ public:
         std::string physic = "Straight";
         // A chip generator over every slot of the top row, which refills the board.
         bool generators = true;
-        // The colours that the board draws from: the first ones of the grid's letters, and all
-        // that its letters name.
+        // How many colours the level has: the first ones of the letters above. A letter past
+        // them names no colour of the level.
         int colours = 10;
         std::int64_t seed = 7;
         std::function<void(Level&)> adjust;
