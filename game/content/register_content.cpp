@@ -1,6 +1,7 @@
 #include "game/content/register_content.h"
 
 #include "engine/scene/component_class.h"
+#include "game/board/level_extension.h"
 #include "game/content/block.h"
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
@@ -55,8 +56,10 @@ void RegisterGenerators() {
     AddCoreClass<ChipGeneratorController, LevelContent>("ChipGeneratorController");
     // It lies among the modifiers of its cell.
     AddCoreClass<ChipGeneratorCharge, SlotContent>("ChipGeneratorCharge")
-        .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
-    AddCoreClass<DefaultChipGenerator, ChipGenerator, IDefaultSlotContent>("DefaultChipGenerator");
+        .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier))
+        .Mark(SlotTagAttribute(15, 2));
+    AddCoreClass<DefaultChipGenerator, ChipGenerator, IDefaultSlotContent>("DefaultChipGenerator")
+        .Mark(SlotTagAttribute(15, 0));
     AddComponentClass<ChipGeneratorBody, SpaceObject>(GameModule(),
                                                       "KMatchThree.Core.ChipGeneratorBody");
 }
@@ -66,7 +69,7 @@ void RegisterModifiers() {
         .Abstract()
         .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
     AddCoreClass<SimpleModifier, SlotModifier, ILayered>("SimpleModifier");
-    AddCoreClass<SlotTag, SlotModifier>("SlotTag");
+    AddCoreClass<SlotTag, SlotModifier>("SlotTag").Mark(SlotTagAttribute(14, 4));
 }
 
 void RegisterPhysics() {

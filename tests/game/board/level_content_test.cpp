@@ -1,6 +1,10 @@
+#include "base/utilities/type_discovery.h"
 #include "board_records.h"
 #include "framework/device/vibrator.h"
 #include "game/board/level_events.h"
+#include "game/content/chip.h"
+#include "game/content/chip_generator.h"
+#include "game/content/slot_modifier.h"
 #include "tests/support/space_fixture.h"
 
 namespace KMatchThree::BoardTesting {
@@ -68,6 +72,27 @@ TEST(SlotTagAttribute, TakesItsColoursFromTheConsoleColourNumbers) {
     EXPECT_EQ(SlotTagAttribute::GetColor(15), Color::white);
     EXPECT_EQ(SlotTagAttribute::GetColor(16), Color::clear);
     EXPECT_EQ(SlotTagAttribute::GetColor(-1), Color::clear);
+}
+
+TEST_F(LevelContents, GeneratorsChargesAndSlotTagsCarryTheirTags) {
+    struct Case {
+        const Type* type;
+        Color symbol;
+        Color background;
+    };
+    const Case cases[] = {
+        {&TypeOf<DefaultChipGenerator>(), Color::white, Color::black},
+        {&TypeOf<ChipGeneratorCharge>(), Color::white, Color(0, .5f, 0)},
+        {&TypeOf<SlotTag>(), Color(1, 235 / 255.f, 4 / 255.f), Color(.5f, 0, 0)},
+    };
+    for (const auto& [type, symbol, background] : cases) {
+        const auto* const tag = Utils::GetAttribute<SlotTagAttribute>(*type);
+        ASSERT_TRUE(tag) << type->FullName();
+        EXPECT_EQ(tag->GetSymbolColor(), symbol) << type->FullName();
+        EXPECT_EQ(tag->GetBackgroundColor(), background) << type->FullName();
+        EXPECT_EQ(tag->priority, 0) << type->FullName();
+    }
+    EXPECT_EQ(Utils::GetAttribute<SlotTagAttribute>(TypeOf<SimpleChip>()), nullptr);
 }
 
 class OnAnIPhone : public LevelContents {
