@@ -1,6 +1,7 @@
 #include "../board/board_fixture.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -102,6 +103,13 @@ protected:
         AssetLibrary& library = AssetLibrary::Instance();
         library.DeclareEntries<AnimationClip>(AssetLibrary::ReadDocument("clips/effects.yaml"));
         library.DeclareEntries<ObjectTemplate>(AssetLibrary::ReadDocument("bodies/effects.yaml"));
+        AddFile("Sounds/Pop.ogg", "OggS");
+        library.DeclareFile<AudioClip>("Sounds/Pop.ogg", [] {
+            auto clip = std::make_shared<AudioClip>();
+            clip->bytes = AssetLibrary::ReadFile("Sounds/Pop.ogg");
+            return clip;
+        });
+        AddData("Sounds", "{items: {{type: Sound, ID: Pop, path: Pop}}}");
     }
 
     void SetUp() override {
@@ -160,10 +168,14 @@ TEST_F(Effects, ABodyChoosesItsProvidersInRegistryOrderAndKeepsThemThroughThePoo
 
 TEST_F(Effects, AnEffectDiesInTheFrameAfterItsLastProviderHasEnded) {
     // Nothing to run, or only a sound that is played at once: dead in the next frame.
+    std::vector<std::string>& heard = platform->Speakers().effects;
     for (const std::string name : {"Plain", "Beep"}) {
+        heard.clear();
         const auto effect = Effect::Emit(*field, name, {});
         ASSERT_TRUE(effect) << name;
         EXPECT_TRUE(effect->IsAlive()) << name;
+        // The start sound is heard before the emitter goes on.
+        EXPECT_EQ(heard.size(), name == "Beep" ? 1u : 0u) << name;
         EXPECT_EQ(FramesToLive(effect), 1) << name;
     }
 
