@@ -324,11 +324,22 @@ TEST_F(BoardEffects, AHighlightHoldsTheMatchingForItsFlashOnTheBoardsClock) {
         EXPECT_FALSE(mesh->IsBlank());
         EXPECT_FALSE(Pool()->IsEmpty());
 
+        // The texture zooms out from the centre while the tint fades: a zoom of 1 / (0.01 + 1.99 t)
+        // goes with an alpha of OutCubic(1 - t), and t follows the board's clock.
         int frames = 0;
+        std::optional<float> last;
         while (!Pool()->IsEmpty() && frames < 100) {
+            const Material& material = mesh->CurrentMaterial();
+            const float t = (1 / material.main.scale.x - .01f) / 1.99f;
+            EXPECT_FLOAT_EQ(material.main.scale.y, material.main.scale.x);
+            EXPECT_NEAR(material.tint.a, 1 - t * t * t, 1e-4f) << t;
+            if (last)
+                EXPECT_NEAR(t - *last, frame * scale / .4f, 1e-4f) << t;
+            last = t;
             RunFrames(1, frame);
             ++frames;
         }
+        EXPECT_GT(last.value_or(0), .9f);
         // 0.4 s of the board's clock, however fast that runs.
         EXPECT_NEAR(frames * frame * scale, .4f, frame) << scale;
         EXPECT_TRUE(mesh->IsBlank());
