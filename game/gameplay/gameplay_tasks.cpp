@@ -103,11 +103,13 @@ Routine MatchingTask::Logic() {
     const auto owner = Gameplay();
     if (!owner || !GetField())
         co_return;
-    const PoolCloser closer{MatchingPool::Get(*Context())};
-    closer.pool->Open();
+    // Taken only once it is open: a pool that someone else holds open stays theirs to close.
+    const auto pool = MatchingPool::Get(*Context());
+    pool->Open();
+    const PoolCloser closer{pool};
     co_yield owner->Matching();
-    co_yield closer.pool->Wait();
-    if (closer.pool->IsDirty()) {
+    co_yield pool->Wait();
+    if (pool->IsDirty()) {
         Reactions::Get(*RequireField())->Fill(Reaction::Type::Match);
         owner->NextTask<GravityTask>();
     } else {
@@ -197,6 +199,7 @@ Routine WaitTask::Logic() {
         co_return;
     }
     if (owner->Shuffle(false)) {
+        co_yield RequireField()->Feedback(owner->shuffleText);
         owner->NextTask<GravityTask>();
         co_return;
     }
@@ -286,6 +289,8 @@ Routine LevelFailedTask::Logic() {
         events->onLevelFailed.Raise();
         events->onLevelEnd.Raise();
     }
+    if (owner->Animator())
+        owner->Animator()->PlaySound("Failed");
 }
 
 } // namespace KMatchThree::inline Core

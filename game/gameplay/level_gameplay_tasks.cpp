@@ -210,6 +210,8 @@ bool LevelGameplay::Shuffle(std::vector<std::shared_ptr<Chip>> given, bool immed
             if (immediate)
                 for (const auto& chip : chips)
                     chip->SetLocalPosition({0, 0});
+            if (Animator())
+                Animator()->PlaySound("Shuffle");
             return true;
         }
     }

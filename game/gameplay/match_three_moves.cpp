@@ -31,10 +31,8 @@ MatchThreeGameplay::Moves(std::shared_ptr<MatchThreeGameplay> owner) {
                 continue;
             Move move{slot->coordinate, near->coordinate, nullptr, 0};
 
-            const Pair<std::string> chips(chipA->ID(), chipB->ID());
-            if (std::ranges::any_of(owner->mixes, [&chips](const auto& recipe) {
-                    return recipe && recipe->pair() == chips;
-                })) {
+            // Rated as the swap will treat it: a recipe whose mix is missing is an exchange.
+            if (owner->FindRecipe(*chipA, *chipB)) {
                 move.potencial = mixPotencial;
                 move.solution = std::make_shared<Solution>(
                     std::vector<std::shared_ptr<SlotContent>>{chipA, chipB}, owner->Context());
@@ -42,10 +40,12 @@ MatchThreeGameplay::Moves(std::shared_ptr<MatchThreeGameplay> owner) {
                 continue;
             }
 
-            // Exchanging two chips of one colour changes no match.
+            // Exchanging two chips of one colour changes no match. A universal chip matches every
+            // colour, yet moving it beside a pair of another does make one.
             const auto* const colourA = dynamic_cast<const IColored*>(chipA.get());
             const auto* const colourB = dynamic_cast<const IColored*>(chipB.get());
-            if (colourA && colourB && colourA->ColorInfo().IsMatchWith(colourB->ColorInfo()))
+            if (colourA && colourB && colourA->ColorInfo().IsMatchWith(colourB->ColorInfo()) &&
+                colourA->ColorInfo() == colourB->ColorInfo())
                 continue;
 
             owner->TemporarySwap(move);

@@ -33,10 +33,20 @@ struct Film : SlotContent, IDestroyable {
     }
 };
 
-// A flash of the cells that a blast hits, and the points that it books.
+// A chip that writes down the pushes it is given.
+struct Bead : WhiteChip {
+    void AddImpuls(Vector2 value) override { pushes.push_back(value); }
+
+    std::vector<Vector2> pushes;
+};
+
+// A flash of the cells that a blast hits, the points that it books, and a bomb that takes half a
+// second to pop.
 constexpr auto effectBodies = R"(
 Flash: {EffectBody: {}, SlotHighlighterEffectTag: {}, children: {Mesh: {SlotRenderer: {}}}}
-Points: {EffectBody: {}, children: {Number: {WorldLabel: {text: "0"}}}})";
+Points: {EffectBody: {}, children: {Number: {WorldLabel: {text: "0"}}}}
+Jar: {SpaceObject: {}, ContentAnimator: {clips: {
+  Destroying: {length: 0.5, tracks: {.: {angle: {0: 0, 0.5: 90}}}}}}})";
 
 // A board with the level's score, whose additions it writes down, an open matching pool, and
 // bodies for its gameplay's highlight and score effects.
@@ -49,6 +59,7 @@ protected:
         GameModule()
             .AddClass<Film, SlotContent, IDestroyable>("Test.Film")
             .Mark(BaseContentOrderAttribute(BaseContentOrder::slotModifier));
+        GameModule().AddClass<Bead, WhiteChip>("Test.Bead");
         space->GetContext()->SetArgument(scriptEvents);
         subscriptions.push_back(scriptEvents->onAddScore.Subscribe([this](int points) {
             if (points > 0)
@@ -154,6 +165,18 @@ TEST_F(Bombs, BlastTheNeighboursThatCanStillGoAndTheirOwnSlotAndBookTheWholeBlas
     EXPECT_TRUE(Drain());
 }
 
+TEST_F(Bombs, BlastAllEightNeighboursCounterClockwiseFromTheRight) {
+    Build({"ccc", "cbc", "ccc"});
+    const auto bomb = ChipAt(1, 1);
+    At(1, 1)->Hit(PlayerHit(1, 1));
+    EXPECT_TRUE(RunOut(*bomb));
+    ASSERT_EQ(blasts.size(), 1);
+    EXPECT_THAT(blasts[0], ElementsAre(At(2, 1), At(2, 2), At(1, 2), At(0, 2), At(0, 1), At(0, 0),
+                                       At(1, 0), At(2, 0), At(1, 1)));
+    EXPECT_THAT(additions, ElementsAre(25 + 8 * 10));
+    EXPECT_TRUE(Drain());
+}
+
 TEST_F(Bombs, SetEachOtherOffAndEachBooksItsOwnPoints) {
     Build({"bbc"});
     const auto first = ChipAt(0, 0);
@@ -191,6 +214,53 @@ TEST_F(Bombs, SettleAfterTheBlastOnlyWhileTheBoardMayWait) {
         pool->Dispose();
         board->Kill();
     }
+}
+
+TEST_F(Bombs, PushTheChipsAroundFromTheirCentreWithTheirOwnExplosion) {
+    // Two cells (1.4 units) of reach: the bead one cell away keeps a quarter of the force.
+    const std::vector<std::pair<ExplosionParameters, std::vector<Vector2>>> cases{
+        {{2, 8}, {Vector2(.7f * 8 * .25f, 0)}},
+        {{}, {}},
+    };
+    for (const auto& [explosion, pushes] : cases) {
+        Build({"b."});
+        const auto bomb = std::dynamic_pointer_cast<Bomb>(ChipAt(0, 0));
+        ASSERT_NE(bomb, nullptr);
+        bomb->explosion = explosion;
+        const auto bead = std::make_shared<Bead>();
+        bead->SetPosition(At(1, 0)->Position());
+        board->AddContent(bead);
+        At(1, 0)->AddContent(bead);
+        bomb->Hit(PlayerHit(0, 0));
+        EXPECT_TRUE(RunOut(*bomb));
+        ASSERT_EQ(bead->pushes.size(), pushes.size()) << explosion.radius;
+        for (std::size_t push = 0; push < pushes.size(); ++push) {
+            EXPECT_NEAR(bead->pushes[push].x, pushes[push].x, 1e-5f);
+            EXPECT_NEAR(bead->pushes[push].y, pushes[push].y, 1e-5f);
+        }
+        EXPECT_TRUE(Drain());
+        pool->Dispose();
+        board->Kill();
+    }
+}
+
+TEST_F(Bombs, GoOnlyOnceTheirPopHasPlayed) {
+    // Bodies play their clips only in a running space, which also steps the board.
+    space->SetEnabled(true);
+    Build({"."});
+    const auto bomb = Clone(LevelContent::GetItem<Bomb>("bomb"));
+    bomb->SetBodyName("Jar");
+    bomb->destroyingDelay = 0;
+    board->AddContent(bomb);
+    At(0, 0)->AddContent(bomb);
+    ASSERT_TRUE(bomb->Body());
+    bomb->Hit(PlayerHit(0, 0));
+    int frames = 0;
+    for (; frames < 120 && bomb->IsAlive(); ++frames)
+        RunFrames(1);
+    EXPECT_FALSE(bomb->IsAlive());
+    EXPECT_GE(frames, 30) << "half a second at sixty frames";
+    EXPECT_TRUE(Drain());
 }
 
 TEST(BombActivation, AnswersAnActionWhoseFlagsItHoldsAll) {

@@ -1,6 +1,7 @@
 #include "../gameplay/turn_loop_fixture.h"
 #include "base/utilities/log.h"
 #include "engine/assets/asset_library.h"
+#include "engine/core/errors.h"
 #include "engine/scene/object_template.h"
 #include "game/content/chip_mix.h"
 #include "game/gameplay/score.h"
@@ -55,6 +56,11 @@ struct Stir : ChipMix {
     std::shared_ptr<Effect> created;
 };
 
+// A mix that fails as its effect comes out, once it holds its ticket.
+struct Spill : Stir {
+    void OnCreateEffect(Effect& /*effect*/) override { throw Error("Spilt"); }
+};
+
 // Keeps the texts of the errors logged.
 struct ErrorNotes : KDebug::ILogger {
     void OnLogMessage(const KDebug::IMessage& message) override {
@@ -71,6 +77,7 @@ protected:
         GameModule().AddClass<Jar, WhiteChip, IMixableChip>("Test.Jar");
         GameModule().AddClass<Pip, WhiteChip>("Test.Pip");
         GameModule().AddClass<Stir, ChipMix>("Test.Stir");
+        GameModule().AddClass<Spill, Stir>("Test.Spill");
         AddFile("bodies/mixes.yaml", "Swirl: {EffectBody: {}}");
         AssetLibrary::Instance().DeclareEntries<ObjectTemplate>(
             AssetLibrary::ReadDocument("bodies/mixes.yaml"));
@@ -220,6 +227,24 @@ TEST_F(ChipMixes, ActInTheTurnsMatchingAndHoldItUntilTheyEnd) {
     EXPECT_EQ(lateOther->mixes, 1);
     mode->holdMatching = false;
     EXPECT_TRUE(Settle());
+}
+
+TEST_F(ChipMixes, GiveTheirTicketBackWhenTheyFail) {
+    Build({0, 1});
+    mode->Start();
+    ASSERT_TRUE(Settle());
+    const auto mix = Mix<Spill>(Put<Pip>(0), Put<Pip>(1), "Swirl");
+    mode->OnNextTurn();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(StepUntil([&] {
+        errors = TakeErrors();
+        return !errors.empty();
+    }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Spilt"), std::string::npos) << errors[0];
+    EXPECT_EQ(mix->acts, 0);
+    EXPECT_TRUE(Settle()) << "the matching does not wait for it for ever";
+    EXPECT_TRUE(MatchingPool::Get(*field->GetContext())->IsEmpty());
 }
 
 TEST_F(ChipMixes, ShowTheirEffectInTheirColourWhenTheyStartActingAndActWithoutOne) {

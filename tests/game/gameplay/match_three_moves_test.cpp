@@ -54,6 +54,9 @@ TEST_F(SwapMoves, FindsEachExchangeOfNeighboursThatMakesAMatchOrAMix) {
         {"a cell out of the player's reach", {"0010"}, {}, true},
         {"a pair that mixes", {"2XD3"}, {{{1, 0}, {2, 0}, 1000, 2}}},
         {"a bomb that only fires when swapped", {"1S02"}, {}},
+        // It matches every colour, and still makes a line only where it is moved to.
+        {"a universal chip beside a pair", {"001u", "2323"}, {{{2, 1}, {3, 1}, 3, 3}}},
+        {"two universal chips", {"uu"}, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -88,6 +91,10 @@ TEST_F(SwapMoves, FindsEachExchangeOfNeighboursThatMakesAMatchOrAMix) {
     const auto moves = mode->FindMoves().ToList();
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0].solution->contents, ChipsAt({{1, 0}, {2, 0}}));
+
+    // The swap exchanges a pair whose mix the catalogue lacks, so it is no move unless it matches.
+    recipe->mix = "missing";
+    EXPECT_FALSE(mode->IsThereAnyPotentialTurns());
 }
 
 TEST_F(SwapMoves, ExchangesTheChipsOfAMoveWithoutAnimationAndBackAgain) {

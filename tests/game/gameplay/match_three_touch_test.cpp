@@ -45,6 +45,10 @@ TEST_F(SwapTouch, SwipesTowardsTheSideWithinFortyFiveDegreesOnceTheFingerLeavesH
         EXPECT_EQ(DestinationOf(2, 2), test.destination);
         EXPECT_EQ(mode->Turns(), 0) << "nothing matches";
         EXPECT_EQ(Rows(), quiet) << "a failed swap is undone";
+        // Lifted on its slot, a finger that stayed within half a cell has tapped.
+        const auto tapped = ChipAt(2, 2);
+        Lift();
+        EXPECT_EQ(mode->SelectedChip(), test.destination.IsNull() ? tapped : nullptr);
     }
 }
 

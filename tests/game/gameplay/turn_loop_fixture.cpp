@@ -3,6 +3,8 @@
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
 
+#include <fmt/core.h>
+
 namespace KMatchThree::GameplayTesting {
 
 Routine Mode::Resolve() {
@@ -39,9 +41,16 @@ Routine Echo::React() {
 TurnLoop::TurnLoop(std::string scene) {
     FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
     GameModule().AddClass<Mode, LevelGameplay>("Test.Mode");
-    SetCatalogue(
-        "{type: KMatchThree.Core.SimpleChip, ID: bead}, {type: Test.Mode, ID: mode, hintDelay: 0}");
-    AddFile("bodies/turns.yaml", "SpaceCamera: {SpaceObject: {}, Camera: {}}");
+    SetCatalogue("{type: KMatchThree.Core.SimpleChip, ID: bead},"
+                 "{type: Test.Mode, ID: mode, body: Turns, hintDelay: 0}");
+    AddFile("bodies/turns.yaml", R"(
+SpaceCamera: {SpaceObject: {}, Camera: {}}
+Turns: {SpaceObject: {}, ContentSound: {clips: {Shuffle: Shuffle, Failed: Failed}}}
+Praise: {ObjectTag: {tag: Feedback}, WorldLabel: {}})");
+    for (const char* const name : {"Shuffle", "Failed"})
+        AddFile(fmt::format("Sounds/{}.ogg", name), "OggS");
+    AddData("Sounds", "{items: {{type: Sound, ID: Shuffle, path: Shuffle},"
+                      "{type: Sound, ID: Failed, path: Failed}}}");
     Launch(std::move(scene));
     space = Space::Create<SpaceTesting::Orchard>();
     space->SetEnabled(true);

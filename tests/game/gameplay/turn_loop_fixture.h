@@ -105,6 +105,8 @@ protected:
     bool Settle() {
         return StepUntil([this] { return mode->IsWaitingForPlayerTurn(); });
     }
+    // The names of the sounds played so far, in order.
+    std::vector<std::string>& Heard() const { return platform->Speakers().effects; }
 
     std::shared_ptr<SpaceTesting::Orchard> space;
     std::shared_ptr<Field> field;

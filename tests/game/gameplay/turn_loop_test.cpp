@@ -1,4 +1,8 @@
+#include "engine/core/errors.h"
 #include "engine/text/text_model.h"
+#include "engine/text/world_label.h"
+#include "framework/behaviours/object_tag.h"
+#include "framework/bodies/asset_manager.h"
 #include "framework/cameras/camera_operator.h"
 #include "framework/cameras/space_camera.h"
 #include "framework/debug/debug_panel.h"
@@ -14,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::ThrowsMessage;
 using R = Reactor::Result;
 
 TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
@@ -50,6 +55,17 @@ TEST_F(TurnLoop, RunsTheChainOfOneTurnAndGoesBackToGravityWhileMatchesDestroy) {
     EXPECT_EQ(mode->ColourAt(1), 1);
     EXPECT_EQ(mode->GetCurrentTask(), wait) << "task objects are used again";
     EXPECT_FALSE(MatchingPool::Get(*field->GetContext())->IsOpen());
+}
+
+TEST_F(TurnLoop, LeavesAPoolThatIsAlreadyOpenToWhoeverOpenedIt) {
+    Build({0, 1, 2});
+    const auto pool = MatchingPool::Get(*field->GetContext());
+    pool->Open();
+    const Routine matching = mode->EmitTask<MatchingTask>()->Logic();
+    EXPECT_THAT([&] { std::ignore = matching.Step(); },
+                ThrowsMessage<InvalidOperationError>("The pool is already open"));
+    EXPECT_TRUE(pool->IsOpen());
+    pool->Dispose();
 }
 
 TEST_F(TurnLoop, LetsChipsFallBeforeMatchingAndReactsToTheFall) {
@@ -266,6 +282,36 @@ TEST_F(TurnLoop, ShufflesABoardWithoutMovesUntilItHasOne) {
     EXPECT_FALSE(mode->IsLevelFailed());
 }
 
+// Sounds on; everything that takes time or shows off.
+struct Audible final : PuzzleSimulation {
+    bool AllowSounds() const override { return true; }
+    bool AllowAnimations() const override { return false; }
+    bool AllowEffects() const override { return false; }
+    bool AllowToWait() const override { return false; }
+    bool AllowBodies() const override { return false; }
+};
+
+TEST_F(TurnLoop, ShowsTheShuffleTextBeforeTheShuffledChipsFall) {
+    Build({0, 1, 2});
+    field->SetSimulation(std::make_shared<Audible>());
+    mode->potential = [](Mode& m) { return m.ColourAt(0) == 2; };
+    mode->shuffleText.text = "Mixed up";
+    const Handle<SceneObject> label = AssetManager::Create("Praise");
+    label->GetComponent<ObjectTag>()->Add();
+    mode->Start();
+    ASSERT_TRUE(StepUntil([&] { return !Heard().empty(); }));
+    EXPECT_THAT(Heard(), ElementsAre("Shuffle"));
+    EXPECT_EQ(label->GetComponent<WorldLabel>()->Text(), "Mixed up");
+    Step(10);
+    EXPECT_EQ(std::ranges::count(tasks, "GravityTask"), 1) << "the text shows for a second first";
+    space->time->SetTime(2.5f);
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(tasks, ElementsAre("GravityTask", "MatchingTask", "ReactionTask", "WaitTask",
+                                   "GravityTask", "MatchingTask", "ReactionTask", "WaitTask"));
+    EXPECT_EQ(mode->ColourAt(0), 2);
+    label->Destroy();
+}
+
 TEST_F(TurnLoop, LosesTheLevelWhenNoShuffleLeavesAMove) {
     struct Case {
         const char* name;
@@ -273,7 +319,10 @@ TEST_F(TurnLoop, LosesTheLevelWhenNoShuffleLeavesAMove) {
     };
     for (const Case& c :
          {Case{"no arrangement has a move", false}, Case{"shuffles locked", true}}) {
+        // A sound is heard at most once in a few frames, whoever plays it.
+        RunFrames(1, .1f);
         Build({0, 1, 2});
+        Heard().clear();
         int tries = 0;
         // Unlocked, a ready match spoils every arrangement, the one with a move included.
         mode->potential = [](Mode& m) { return m.ColourAt(0) == 2; };
@@ -300,6 +349,7 @@ TEST_F(TurnLoop, LosesTheLevelWhenNoShuffleLeavesAMove) {
         EXPECT_EQ(mode->ColourAt(0), 0) << c.name << ": every chip back home";
         EXPECT_EQ(mode->ColourAt(1), 1) << c.name;
         EXPECT_EQ(mode->ColourAt(2), 2) << c.name;
+        EXPECT_THAT(Heard(), ElementsAre("Failed")) << c.name;
         subscriptions.clear();
         tasks.clear();
         field->Kill();
@@ -325,6 +375,7 @@ TEST_F(TurnLoop, DecidesTheLevelWhenTheTurnHasSettled) {
         {"no goals and moves left", false, false, false, 5, false, false},
     };
     for (const Case& c : cases) {
+        RunFrames(1, .1f);
         Build({0, 1, 2});
         const auto limit = std::make_shared<MoveLimit>();
         limit->moves = c.moves;
@@ -348,6 +399,8 @@ TEST_F(TurnLoop, DecidesTheLevelWhenTheTurnHasSettled) {
         EXPECT_EQ(mode->IsLevelComplete(), c.won) << c.name;
         EXPECT_EQ(mode->IsLevelFailed(), c.lost) << c.name;
         EXPECT_EQ(ends, c.won || c.lost ? 1 : 0) << c.name;
+        EXPECT_EQ(std::ranges::count(std::exchange(Heard(), {}), "Failed"), c.lost ? 1 : 0)
+            << c.name;
         if (c.won) {
             // Completion is sticky, and the won board still grants external tasks.
             if (aim)
