@@ -489,7 +489,7 @@ using LineInfo = LinedExplosionLogicProvider::LineInfo;
 class LineExplosion : public Effects {
 protected:
     std::shared_ptr<Effect> Explode(const std::vector<std::pair<Side, int>>& sides, int size = 3) {
-        auto lines = std::make_shared<LinedExplosionLogicProvider::Lines>();
+        auto& lines = emitted.emplace_back(std::make_shared<LinedExplosionLogicProvider::Lines>());
         const auto effect =
             Effect::Emit(*field, "Blast", At(1, 1)->Position(),
                          MakeEffectCallbacks(LinedExplosionLogicProvider::Callback(lines)));
@@ -504,6 +504,9 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             explosion.Waves(), [](const auto& wave) { return wave->Object().IsActiveSelf(); }));
     }
+
+    // The lists as the bombs that emitted them hold them.
+    std::vector<std::shared_ptr<LinedExplosionLogicProvider::Lines>> emitted;
 };
 
 TEST_F(LineExplosion, AShiftIsAQuarterTurnFromItsSide) {
@@ -563,11 +566,15 @@ TEST_F(LineExplosion, AWaveRunsOneCellInAFifthOfATenthOfRealTimeWhateverTheBoard
     EXPECT_EQ(renderer->CurrentMaterial().main.offset.x, -100);
 }
 
-TEST_F(LineExplosion, AnExplosionThatGetsNoLinesEnds) {
+TEST_F(LineExplosion, AnExplosionThatGetsNoLinesEndsWhenItsEmitterLetsGoOfTheList) {
     EXPECT_EQ(FramesToLive(Effect::Emit(*field, "Blast", {})), 1);
-    // Given a list that stays empty, it waits a second for lines that never come.
-    const int frames = FramesToLive(Explode({}));
-    EXPECT_NEAR(frames * frame, 1, 3 * frame);
+    const auto effect = Explode({});
+    RunFrames(120, frame);
+    EXPECT_TRUE(effect->IsAlive()) << "lines may still come while the emitter holds the list";
+    emitted.clear();
+    const int frames = FramesToLive(effect);
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 3);
 }
 
 } // namespace
