@@ -89,30 +89,16 @@ public:
 };
 
 // A block of layers: each hit takes one, and the hit on the last one destroys it.
-class SimpleBlock final : public Destroyable<Block, ILayered, INearHitDestroyable, ILineBreaker> {
+class SimpleBlock final : public Layered<Block, INearHitDestroyable, ILineBreaker> {
 public:
-    SimpleBlock() : Destroyable(1) {}
+    SimpleBlock() : Layered(1, 1, 1, 1) {}
 
-    int LayersCount() const override { return layersCount; }
-    void SetLayersCount(int value) override { layersCount = value; }
-    int Layer() const override { return layer; }
-    void SetLayer(int value) override { layer = value; }
-    int LayerScoreReward() const override { return layerScoreReward; }
-    void SetLayerScoreReward(int value) override { layerScoreReward = value; }
-    const std::string& LayerDownEffect() const override { return layerDownEffect; }
-    void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
     // Plays "LayerDown".
     void OnChangeLayer(int layer) override;
 
     // It leaves its slots before its clip plays.
     Routine Destroying() override;
     bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }
-
-private:
-    int layersCount = 1;
-    int layer = 1;
-    int layerScoreReward = 1;
-    std::string layerDownEffect;
 };
 
 } // namespace KMatchThree::inline Core

@@ -31,4 +31,34 @@ private:
     int scoreReward = 0;
 };
 
+// A destroyable kind that loses a layer to each hit before the last one destroys it. It keeps the
+// layers and their reward and effect; the kind supplies OnChangeLayer and its Destroying.
+template <class Base, class... Capabilities>
+class Layered : public Destroyable<Base, ILayered, Capabilities...> {
+public:
+    int LayersCount() const override { return layersCount; }
+    void SetLayersCount(int value) override { layersCount = value; }
+    int Layer() const override { return layer; }
+    void SetLayer(int value) override { layer = value; }
+    int LayerScoreReward() const override { return layerScoreReward; }
+    void SetLayerScoreReward(int value) override { layerScoreReward = value; }
+    const std::string& LayerDownEffect() const override { return layerDownEffect; }
+    void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
+
+protected:
+    Layered() = default;
+    // The reward of the destruction, then the count of layers, those left and the reward of each.
+    Layered(int reward, int count, int left, int layerReward)
+        : Destroyable<Base, ILayered, Capabilities...>(reward),
+          layersCount(count),
+          layer(left),
+          layerScoreReward(layerReward) {}
+
+private:
+    int layersCount = 0;
+    int layer = 0;
+    int layerScoreReward = 0;
+    std::string layerDownEffect;
+};
+
 } // namespace KMatchThree::inline Core

@@ -23,27 +23,13 @@ protected:
 };
 
 // A coat over a cell that loses a layer to each hit on the slot and breaks with the last one.
-class SimpleModifier final : public Destroyable<SlotModifier, ILayered> {
+class SimpleModifier final : public Layered<SlotModifier> {
 public:
-    int LayersCount() const override { return layersCount; }
-    void SetLayersCount(int value) override { layersCount = value; }
-    int Layer() const override { return layer; }
-    void SetLayer(int value) override { layer = value; }
-    int LayerScoreReward() const override { return layerScoreReward; }
-    void SetLayerScoreReward(int value) override { layerScoreReward = value; }
-    const std::string& LayerDownEffect() const override { return layerDownEffect; }
-    void SetLayerDownEffect(std::string value) override { layerDownEffect = std::move(value); }
     // Plays "LayerDown".
     void OnChangeLayer(int layer) override;
 
     // Plays "Destroying" to its end.
     Routine Destroying() override;
-
-private:
-    int layersCount = 0;
-    int layer = 0;
-    int layerScoreReward = 0;
-    std::string layerDownEffect;
 };
 
 // An unseen marker by which level scripts find a group of slots: the words that the level gave it.
