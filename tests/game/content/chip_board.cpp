@@ -49,7 +49,8 @@ ChipBoard::ChipBoard() {
             "Berry: {SpaceObject: {}}\nPlum: {SpaceObject: {}}\n"
             "Rails: {SlotsBody: {slotRenderer: Bed}, children: {Bed: {SlotRenderer: {}}}}");
     // A chip body that the pool keeps: a face in the colour's sprite, which grows in as it wakes,
-    // swells while selected and shrinks away as the chip goes, and an overlay above it.
+    // swells while selected and shrinks away as the chip goes, an overlay above it, and an icon
+    // that pushes move.
     AddFile("atlases/pips.png", PictureOf({"RGB"}, 4).EncodePng());
     AddFile("atlases/pips.yaml", "textures: {Page: {file: atlases/pips.png}}\n"
                                  "sprites: {Red: {texture: Page, rect: [0, 0, 4, 4]},"
@@ -71,7 +72,8 @@ ChipBoard::ChipBoard() {
             "      SpriteRenderer: {sprite: Red}\n"
             "      SetSpriteRepaint: {sprites: [{colorID: 0, sprite: Red}, "
             "{colorID: 1, sprite: Green}, {colorID: 2, sprite: Blue}]}\n"
-            "    Overlay: {SpriteRenderer: {}, ContentOverlay: {}}\n");
+            "    Overlay: {SpriteRenderer: {}, ContentOverlay: {}}\n"
+            "    Icon: {}\n");
     Launch();
     // The board's clock reads the frame's delta.
     RunFrames(1);

@@ -117,5 +117,24 @@ TEST_F(PooledBodies, ThatComeBackWhileNothingMayPlayAreStillSeen) {
     EXPECT_EQ(FaceRenderer(*second).sprite->name, "Green");
 }
 
+TEST_F(PooledBodies, KeepNoWobbleOfTheirLastChipUnderTheNext) {
+    Build({"."}, "bouncy");
+    // Held on to, as a blast's records hold the chips that it hit.
+    const auto first = PutPip(0);
+    RunFrames(20);
+    first->AddImpuls({3, 0});
+    RunFrames(2);
+    SceneObject& icon = *first->Body()->Object().Find("Icon");
+    ASSERT_NE(icon.LocalPosition().x, 0) << "it wobbles";
+    first->Kill();
+
+    const auto second = PutPip(1);
+    ASSERT_EQ(second->Body()->Object().Find("Icon"), &icon);
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(icon.LocalPosition(), Vector3()) << frame;
+    }
+}
+
 } // namespace
 } // namespace KMatchThree::ChipTesting
