@@ -448,6 +448,9 @@ void Field::OnAddToSpace(Space& home) {
 void Field::OnRemoveFromSpace(Space& home) {
     GameEntity::OnRemoveFromSpace(home);
     fieldContext->Destroy();
+    // Nothing steps the core of a board that has left its space. Its routines hold the board, and
+    // their frames hold page tokens, so they must go now or freeze the pages for good.
+    coroutine.Clear();
     if (root)
         root->Destroy();
     root = {};

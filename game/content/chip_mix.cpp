@@ -53,11 +53,21 @@ void ChipMix::SetChips(std::shared_ptr<Chip> centerChip, std::shared_ptr<Chip> s
     mixedChips = {std::move(centerChip), std::move(secondChip)};
 }
 
+namespace {
+
+// A chip without a colour of the palette has none, whatever its content holds.
+ItemColorInfo ColourOf(const Chip& chip) {
+    const auto* const coloured = dynamic_cast<const IColored*>(&chip);
+    return coloured ? coloured->ColorInfo() : ItemColorInfo::None;
+}
+
+} // namespace
+
 void ChipMix::ApplyColor(const Chip& first, const Chip& second) {
-    if (first.ColorInfo().IsKnown())
-        colorInfo = first.ColorInfo();
-    else if (second.ColorInfo().IsKnown())
-        colorInfo = second.ColorInfo();
+    if (const ItemColorInfo colour = ColourOf(first); colour.IsKnown())
+        colorInfo = colour;
+    else if (const ItemColorInfo other = ColourOf(second); other.IsKnown())
+        colorInfo = other;
     else
         colorInfo = ItemColorInfo::Unknown;
 }

@@ -18,7 +18,6 @@ constexpr std::string_view mainTexture = "_MainTex";
 constexpr std::string_view awakeClip = "Awake";
 // How long an explosion waits for its first line. Emitters add their lines in the frame of the
 // emission, and one whose every line leaves the board adds none: its effect must not stay.
-constexpr float linesPatience = 1;
 
 } // namespace
 
@@ -68,19 +67,26 @@ Routine LinedExplosionLogicProvider::Logic(std::shared_ptr<LiveContext> /*contex
                                            std::shared_ptr<const EffectCallbacks> callbacks,
                                            std::shared_ptr<Effect> effect) const {
     const auto record = callbacks ? CastOne<Callback>(*callbacks) : nullptr;
-    return Exploding(record ? record->lines : nullptr, effect->GetEffectBody());
+    return Exploding(record ? record->lines : std::weak_ptr<Lines>(), effect->GetEffectBody());
 }
 
-Routine LinedExplosionLogicProvider::Exploding(std::shared_ptr<Lines> lines,
+Routine LinedExplosionLogicProvider::Exploding(std::weak_ptr<Lines> emitted,
                                                Lease<EffectBody> body) {
     const Handle<LinedExplosionEffect> explosion =
         body ? body->Object().GetComponent<LinedExplosionEffect>() : nullptr;
-    // Without the emitter's list no line can ever come.
-    if (!explosion || !explosion->rightWave || !lines)
+    if (!explosion || !explosion->rightWave)
         co_return;
-    for (float waited = 0; lines->empty(); waited += FrameTime::UnscaledDelta()) {
-        if (waited >= linesPatience)
+    // The list is the emitter's, which may change while a wave runs: the waves take it as it is
+    // when the first line has come. Once the emitter has let go of it, no line can come.
+    Lines placed;
+    for (;;) {
+        const auto lines = emitted.lock();
+        if (!lines)
             co_return;
+        if (!lines->empty()) {
+            placed = *lines;
+            break;
+        }
         co_yield NextStep;
     }
     if (!body || !explosion)
@@ -89,8 +95,6 @@ Routine LinedExplosionLogicProvider::Exploding(std::shared_ptr<Lines> lines,
     explosion->Clear();
     std::vector<Routine> waves;
     Handle<ContentAnimator> last;
-    // The list is the emitter's, which may change while a wave runs.
-    const Lines placed = *lines;
     for (int index = 0; index < std::ssize(placed); ++index) {
         const LineInfo& line = *placed[static_cast<std::size_t>(index)];
         const Handle<ContentAnimator> wave = explosion->GetWave(index);

@@ -65,12 +65,13 @@ public:
 
     using Lines = std::vector<std::shared_ptr<LineInfo>>;
 
-    // The emitter's own list, which it fills after the emission.
+    // The emitter's own list, which it fills after the emission. The effect does not keep it: an
+    // explosion that has no lines yet waits for as long as its emitter holds the list.
     struct Callback final : IEffectCallback {
         Callback() = default;
-        explicit Callback(std::shared_ptr<Lines> lines) : lines(std::move(lines)) {}
+        explicit Callback(const std::shared_ptr<Lines>& lines) : lines(lines) {}
 
-        std::shared_ptr<Lines> lines;
+        std::weak_ptr<Lines> lines;
     };
 
     bool IsSuitable(const EffectBody& effectBody) const override;
@@ -82,7 +83,7 @@ public:
     static Routine Animate(Handle<SlotRenderer> renderer, int size);
 
 private:
-    static Routine Exploding(std::shared_ptr<Lines> lines, Lease<EffectBody> body);
+    static Routine Exploding(std::weak_ptr<Lines> emitted, Lease<EffectBody> body);
 };
 
 } // namespace KMatchThree::inline Core

@@ -11,6 +11,7 @@
 #include "framework/storage/project_settings.h"
 #include "framework/storage/text_keys.h"
 #include "framework/user_path/user_path.h"
+#include "game/board/level_content.h"
 
 namespace KMatchThree {
 namespace {
@@ -45,10 +46,14 @@ StoredFile PropertyFile() {
 
 std::vector<StoredFile> StoredFiles() {
     std::vector<StoredFile> files = {
-        PropertyFile<GameParameters>(),       PropertyFile<Core::ProjectSettings>(),
-        FileOf(Integration::GetStorage()),    FileOf(Page::GetStorage()),
-        FileOf(SoundBase::GetStorage()),      FileOf(UIColorScheme::GetStorage()),
-        FileOf(Core::UserPath::GetStorage()),
+        PropertyFile<GameParameters>(),
+        PropertyFile<Kovalt::Core::ProjectSettings>(),
+        FileOf(Integration::GetStorage()),
+        FileOf(Page::GetStorage()),
+        FileOf(SoundBase::GetStorage()),
+        FileOf(UIColorScheme::GetStorage()),
+        FileOf(Kovalt::Core::UserPath::GetStorage()),
+        FileOf(LevelContent::GetStorage()),
     };
     for (const Language language : LanguageContent::GetSupportedLanguages()) {
         const std::string path = "Languages/" + NameOf(language) + DataFile::extension;

@@ -38,6 +38,12 @@ struct Jar : WhiteChip, IMixableChip {
 // A chip that does not.
 struct Pip : WhiteChip {};
 
+// One that does not either, and has a colour.
+struct Currant : WhiteChip, IColored {
+    ItemColorInfo ColorInfo() const override { return SlotContent::ColorInfo(); }
+    void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
+};
+
 // A mix of its own kind, which takes the colour of its chips and writes down what it did.
 struct Stir : ChipMix {
     void Prepare(const std::shared_ptr<Chip>& centerChip,
@@ -76,6 +82,7 @@ protected:
     ChipMixes() {
         GameModule().AddClass<Jar, WhiteChip, IMixableChip>("Test.Jar");
         GameModule().AddClass<Pip, WhiteChip>("Test.Pip");
+        GameModule().AddClass<Currant, WhiteChip, IColored>("Test.Currant");
         GameModule().AddClass<Stir, ChipMix>("Test.Stir");
         GameModule().AddClass<Spill, Stir>("Test.Spill");
         AddFile("bodies/mixes.yaml", "Swirl: {EffectBody: {}}");
@@ -252,8 +259,8 @@ TEST_F(ChipMixes, ShowTheirEffectInTheirColourWhenTheyStartActingAndActWithoutOn
         Build({0, 1});
         mode->Start();
         ASSERT_TRUE(Settle());
-        const auto centre = Put<Pip>(0);
-        const auto other = Put<Pip>(1);
+        const auto centre = Put<Currant>(0);
+        const auto other = Put<Currant>(1);
         centre->SetColorInfo(ItemColorInfo::None);
         other->SetColorInfo(ItemColorInfo::ByID(3));
         const auto mix = Mix<Stir>(centre, other, name);
@@ -288,8 +295,8 @@ TEST_F(ChipMixes, TakeTheFirstKnownColourOfTheirChips) {
         {ItemColorInfo::Unknown, three, ItemColorInfo::Unknown},
         {ItemColorInfo::None, ItemColorInfo::Universal, ItemColorInfo::Unknown},
     };
-    const auto first = Put<Pip>(0);
-    const auto second = Put<Pip>(1);
+    const auto first = Put<Currant>(0);
+    const auto second = Put<Currant>(1);
     MixableChipMix mix;
     for (const auto& [a, b, expected] : cases) {
         first->SetColorInfo(a);
@@ -297,6 +304,12 @@ TEST_F(ChipMixes, TakeTheFirstKnownColourOfTheirChips) {
         mix.ApplyColor(*first, *second);
         EXPECT_EQ(mix.colorInfo, expected) << a.ToString() << " " << b.ToString();
     }
+    // A chip without a colour of the palette has none, whatever its content holds.
+    const auto plain = Put<Pip>(0);
+    plain->SetColorInfo(ItemColorInfo::ByID(1));
+    second->SetColorInfo(three);
+    mix.ApplyColor(*plain, *second);
+    EXPECT_EQ(mix.colorInfo, ItemColorInfo::ByID(3));
 }
 
 TEST_F(ChipMixes, RecipesMatchTheirChipsInEitherOrderWhateverTheyMake) {

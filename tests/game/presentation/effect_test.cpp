@@ -1,6 +1,7 @@
 #include "../board/board_fixture.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -102,6 +103,13 @@ protected:
         AssetLibrary& library = AssetLibrary::Instance();
         library.DeclareEntries<AnimationClip>(AssetLibrary::ReadDocument("clips/effects.yaml"));
         library.DeclareEntries<ObjectTemplate>(AssetLibrary::ReadDocument("bodies/effects.yaml"));
+        AddFile("Sounds/Pop.ogg", "OggS");
+        library.DeclareFile<AudioClip>("Sounds/Pop.ogg", [] {
+            auto clip = std::make_shared<AudioClip>();
+            clip->bytes = AssetLibrary::ReadFile("Sounds/Pop.ogg");
+            return clip;
+        });
+        AddData("Sounds", "{items: {{type: Sound, ID: Pop, path: Pop}}}");
     }
 
     void SetUp() override {
@@ -160,10 +168,14 @@ TEST_F(Effects, ABodyChoosesItsProvidersInRegistryOrderAndKeepsThemThroughThePoo
 
 TEST_F(Effects, AnEffectDiesInTheFrameAfterItsLastProviderHasEnded) {
     // Nothing to run, or only a sound that is played at once: dead in the next frame.
+    std::vector<std::string>& heard = platform->Speakers().effects;
     for (const std::string name : {"Plain", "Beep"}) {
+        heard.clear();
         const auto effect = Effect::Emit(*field, name, {});
         ASSERT_TRUE(effect) << name;
         EXPECT_TRUE(effect->IsAlive()) << name;
+        // The start sound is heard before the emitter goes on.
+        EXPECT_EQ(heard.size(), name == "Beep" ? 1u : 0u) << name;
         EXPECT_EQ(FramesToLive(effect), 1) << name;
     }
 
@@ -312,11 +324,22 @@ TEST_F(BoardEffects, AHighlightHoldsTheMatchingForItsFlashOnTheBoardsClock) {
         EXPECT_FALSE(mesh->IsBlank());
         EXPECT_FALSE(Pool()->IsEmpty());
 
+        // The texture zooms out from the centre while the tint fades: a zoom of 1 / (0.01 + 1.99 t)
+        // goes with an alpha of OutCubic(1 - t), and t follows the board's clock.
         int frames = 0;
+        std::optional<float> last;
         while (!Pool()->IsEmpty() && frames < 100) {
+            const Material& material = mesh->CurrentMaterial();
+            const float t = (1 / material.main.scale.x - .01f) / 1.99f;
+            EXPECT_FLOAT_EQ(material.main.scale.y, material.main.scale.x);
+            EXPECT_NEAR(material.tint.a, 1 - t * t * t, 1e-4f) << t;
+            if (last)
+                EXPECT_NEAR(t - *last, frame * scale / .4f, 1e-4f) << t;
+            last = t;
             RunFrames(1, frame);
             ++frames;
         }
+        EXPECT_GT(last.value_or(0), .9f);
         // 0.4 s of the board's clock, however fast that runs.
         EXPECT_NEAR(frames * frame * scale, .4f, frame) << scale;
         EXPECT_TRUE(mesh->IsBlank());
@@ -466,7 +489,7 @@ using LineInfo = LinedExplosionLogicProvider::LineInfo;
 class LineExplosion : public Effects {
 protected:
     std::shared_ptr<Effect> Explode(const std::vector<std::pair<Side, int>>& sides, int size = 3) {
-        auto lines = std::make_shared<LinedExplosionLogicProvider::Lines>();
+        auto& lines = emitted.emplace_back(std::make_shared<LinedExplosionLogicProvider::Lines>());
         const auto effect =
             Effect::Emit(*field, "Blast", At(1, 1)->Position(),
                          MakeEffectCallbacks(LinedExplosionLogicProvider::Callback(lines)));
@@ -481,6 +504,9 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             explosion.Waves(), [](const auto& wave) { return wave->Object().IsActiveSelf(); }));
     }
+
+    // The lists as the bombs that emitted them hold them.
+    std::vector<std::shared_ptr<LinedExplosionLogicProvider::Lines>> emitted;
 };
 
 TEST_F(LineExplosion, AShiftIsAQuarterTurnFromItsSide) {
@@ -540,11 +566,15 @@ TEST_F(LineExplosion, AWaveRunsOneCellInAFifthOfATenthOfRealTimeWhateverTheBoard
     EXPECT_EQ(renderer->CurrentMaterial().main.offset.x, -100);
 }
 
-TEST_F(LineExplosion, AnExplosionThatGetsNoLinesEnds) {
+TEST_F(LineExplosion, AnExplosionThatGetsNoLinesEndsWhenItsEmitterLetsGoOfTheList) {
     EXPECT_EQ(FramesToLive(Effect::Emit(*field, "Blast", {})), 1);
-    // Given a list that stays empty, it waits a second for lines that never come.
-    const int frames = FramesToLive(Explode({}));
-    EXPECT_NEAR(frames * frame, 1, 3 * frame);
+    const auto effect = Explode({});
+    RunFrames(120, frame);
+    EXPECT_TRUE(effect->IsAlive()) << "lines may still come while the emitter holds the list";
+    emitted.clear();
+    const int frames = FramesToLive(effect);
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 3);
 }
 
 } // namespace

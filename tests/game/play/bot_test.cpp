@@ -1,0 +1,130 @@
+#include "game/board/field.h"
+#include "game/board/slot.h"
+#include "game/board/slots.h"
+#include "game/content/chip.h"
+#include "game/gameplay/match_three_gameplay.h"
+#include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
+#include "tests/support/board_game.h"
+#include "tests/support/fingerprint.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace KMatchThree {
+namespace {
+
+// A release build plays 2,000 moves at each rate in about 8, 8 and 13 seconds. The sanitizers
+// slow a frame down some twentyfold, so under them the bot plays a tenth of the moves.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int botMoves = 200;
+#else
+constexpr int botMoves = 2000;
+#endif
+
+// Picks of its own, so that the bot's choices never touch a generator of the game.
+class Picks {
+public:
+    explicit Picks(std::uint32_t seed) : state(seed) {}
+    // Below the bound, which must be positive.
+    int Below(int bound) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
+    }
+
+private:
+    std::uint32_t state;
+};
+
+// A player on a board of random fruit who makes each move with a swipe: mostly one of the moves
+// that the board offers, now and then any two neighbours, which may not match at all.
+class Bot : public BoardGame {
+protected:
+    void Start(int size, int colours) {
+        Build(std::vector<std::string>(static_cast<std::size_t>(size),
+                                       std::string(static_cast<std::size_t>(size), '?')),
+              {.colours = colours});
+        mode = std::dynamic_pointer_cast<MatchThreeGameplay>(gameplay);
+        ASSERT_TRUE(mode);
+        ASSERT_TRUE(Settle());
+    }
+
+    void Move(Picks& picks) {
+        const int width = field->GetLevel().Width();
+        const int height = field->GetLevel().Height();
+        if (picks.Below(4) > 0) {
+            const auto moves = mode->FindMoves().ToList();
+            ASSERT_FALSE(moves.empty());
+            const auto& move =
+                moves[static_cast<std::size_t>(picks.Below(static_cast<int>(moves.size())))];
+            Swipe(move.A, move.B);
+        } else {
+            const int2 from{picks.Below(width), picks.Below(height)};
+            const bool across = picks.Below(2) == 0;
+            int2 to = from + (across ? int2(1, 0) : int2(0, 1));
+            if (to.X() >= width || to.Y() >= height)
+                to = from - (across ? int2(1, 0) : int2(0, 1));
+            Swipe(from, to);
+        }
+        ASSERT_TRUE(Settle());
+    }
+
+    // What must hold whenever the board waits for a move.
+    void ExpectRest(int move) {
+        ASSERT_FALSE(mode->IsLevelFailed()) << "after move " << move;
+        for (const auto& [cell, slot] : field->GetSlots()->all) {
+            const auto chips = slot->GetAllContent<Chip>();
+            ASSERT_LE(chips ? chips->size() : 0, 1u) << "two chips at " << cell.ToString();
+            if (const auto chip = slot->GetContent<Chip>())
+                ASSERT_EQ(chip->Position(), slot->Position())
+                    << "a chip off its centre at " << cell.ToString() << " after move " << move;
+        }
+        const auto pool = MatchingPool::Get(*field->GetContext());
+        ASSERT_FALSE(pool->IsOpen());
+        ASSERT_TRUE(pool->IsEmpty());
+        ASSERT_FALSE(mode->IsThereAnySolutions()) << "a ready match after move " << move;
+        ASSERT_TRUE(mode->IsThereAnyPotentialTurns()) << "no move after move " << move;
+        ASSERT_EQ(score->Value(), announcedPoints) << "after move " << move;
+    }
+
+    std::shared_ptr<MatchThreeGameplay> mode;
+};
+
+class BotAtARate : public Bot, public testing::WithParamInterface<int> {};
+
+TEST_P(BotAtARate, SettlesAfterEveryOneOfItsRandomMoves) {
+    delta = 1.f / static_cast<float>(GetParam());
+    settleBudget = 60 * GetParam();
+    Start(7, 5);
+    Picks picks(static_cast<std::uint32_t>(GetParam()));
+    const auto began = std::chrono::steady_clock::now();
+    for (int move = 1; move <= botMoves; ++move) {
+        ASSERT_NO_FATAL_FAILURE(Move(picks));
+        ASSERT_NO_FATAL_FAILURE(ExpectRest(move));
+    }
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    RecordProperty("seconds", std::to_string(seconds));
+    EXPECT_GT(mode->Turns(), botMoves / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, BotAtARate, testing::Values(20, 60, 144),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "FramesASecond";
+                         });
+
+// The same seed and the same moves give the same boards and scores in every build.
+TEST_F(Bot, ReplaysTheSameGameFromTheSameSeed) {
+    Start(6, 5);
+    Picks picks(11);
+    Fingerprint game;
+    for (int move = 1; move <= 30; ++move) {
+        ASSERT_NO_FATAL_FAILURE(Move(picks));
+        game.Add(Hash());
+    }
+    EXPECT_EQ(game.Value(), 13705595801091772887u);
+}
+
+} // namespace
+} // namespace KMatchThree

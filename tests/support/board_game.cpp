@@ -1,0 +1,388 @@
+#include "tests/support/board_game.h"
+
+#include "base/serialization/serializator.h"
+#include "engine/drawing/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "framework/cameras/camera_operator.h"
+#include "framework/cameras/space_camera.h"
+#include "framework/framework_module.h"
+#include "framework/pages/page.h"
+#include "framework/spaces/space.h"
+#include "framework/storage/data_file.h"
+#include "game/board/content_info.h"
+#include "game/board/design_variables.h"
+#include "game/board/field.h"
+#include "game/board/item_color_palette.h"
+#include "game/board/level_color_settings.h"
+#include "game/board/level_events.h"
+#include "game/board/slot.h"
+#include "game/board/slot_info.h"
+#include "game/board/slot_layers.h"
+#include "game/board/slot_module.h"
+#include "game/board/slots.h"
+#include "game/content/block.h"
+#include "game/content/bomb.h"
+#include "game/content/chip.h"
+#include "game/gameplay/gameplay_task.h"
+#include "game/gameplay/gameplay_tasks.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/gameplay/matching_pool.h"
+#include "game/gameplay/score.h"
+#include "game/presentation/field_rect_controller.h"
+#include "game/presentation/ui_area_rect.h"
+#include "game/scripts/level_script.h"
+#include "tests/support/fingerprint.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace KMatchThree {
+namespace {
+
+// A level's space: the harness hands it everything it holds.
+struct PlaySpace : Space {
+    Routine Complete() override { return {}; }
+};
+
+constexpr std::string_view colours = "RBGYPOCWNA";
+constexpr std::string_view bombs = "rbgypocwna";
+
+// The shipped catalogue with the items added before its closing braces.
+std::string CatalogueWith(const std::string& items) {
+    std::string text = DataFile{"LevelContent.ks"}.ReadText();
+    const std::size_t items_end = text.rfind('}', text.rfind('}') - 1);
+    if (items_end == std::string::npos)
+        return text;
+    text.insert(items_end, ",\n" + items + "\n");
+    return text;
+}
+
+std::shared_ptr<ContentInfo> Design(std::string_view id) {
+    const auto item = LevelContent::GetItem<LevelContent>(id);
+    if (!item)
+        throw std::runtime_error("The catalogue has no " + std::string(id));
+    return std::make_shared<ContentInfo>(item);
+}
+
+template <class V>
+V& VariableOf(ContentInfo& design) {
+    for (const auto& variable : design.Variables())
+        if (const auto found = std::dynamic_pointer_cast<V>(variable))
+            return *found;
+    throw std::runtime_error("The design takes no such variable");
+}
+
+// The cells of a row without the blanks between them.
+std::string CellsOf(std::string_view row) {
+    std::string cells;
+    for (const char cell : row)
+        if (cell != ' ')
+            cells += cell;
+    return cells;
+}
+
+} // namespace
+
+BoardGame::BoardGame(const std::string& items, const std::function<void()>& classes,
+                     HeadlessOptions options)
+    : GameTest(std::move(options)) {
+    FrameworkModule().AddClass<PlaySpace, Space>("Test.PlaySpace");
+    if (classes)
+        classes();
+    if (!items.empty())
+        AddData("LevelContent", CatalogueWith(items));
+    LaunchGame();
+    // The level's screen stands where the title was; its panel would take the touches.
+    ObjectAt("Screen/Title").SetActive(false);
+
+    space = Space::Create<PlaySpace>();
+    scriptEvents = std::make_shared<LevelScriptEvents>();
+    space->GetContext()->SetArgument(scriptEvents);
+    pointsWatch =
+        scriptEvents->onAddScore.Subscribe([this](int points) { announcedPoints += points; });
+    space->SetEnabled(true);
+    const auto camera = SpaceCamera::New<SpaceCamera>("SpaceCamera");
+    space->AddItem(camera);
+    cameraOperator = GameEntity::New<CameraOperator>();
+    // A level's camera stands still: a swipe over the board is a move, not a drag of the view.
+    cameraOperator->allowToMove = false;
+    cameraOperator->allowToZoom = false;
+    cameraOperator->allowToRotate = false;
+    space->AddItem(cameraOperator);
+
+    // The board's area, as a level's screen lays it out: the full width but for a margin, with a
+    // band for the goals above it, so the board stands off the origin and is scaled down.
+    SceneObject& screen = SceneObject::Create("BoardScreen");
+    screen.AddComponent<Canvas>().SetCamera(camera->EngineCamera());
+    SceneObject& area = SceneObject::Create("BoardArea", &screen);
+    auto& rectangle = area.AddComponent<RectTransform>();
+    rectangle.SetSize({960, 1150});
+    rectangle.SetAnchoredPosition({20, -180});
+    area.AddComponent<UIAreaRect>().contextTag.ID = FieldRectController::fieldRect;
+    RunFrames();
+}
+
+BoardGame::~BoardGame() {
+    if (field)
+        field->Kill();
+}
+
+std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
+                                          const Setup& setup) const {
+    auto level = std::make_shared<Level>();
+    level->gamePlay = setup.gameplay;
+    level->physic = setup.physic;
+    level->randomSeed = setup.seed;
+    auto everything = std::make_shared<AllSlotsLayer>();
+    everything->isDefault = true;
+    level->layers.push_back(std::move(everything));
+    const int height = static_cast<int>(rows.size());
+    const int width = static_cast<int>(CellsOf(rows.front()).size());
+    level->size = {width, height};
+    for (int row = 0; row < height; ++row) {
+        const std::string cells = CellsOf(rows[static_cast<std::size_t>(row)]);
+        if (static_cast<int>(cells.size()) != width)
+            throw std::runtime_error("The rows of a grid differ in length");
+        for (int x = 0; x < width; ++x) {
+            const char cell = cells[static_cast<std::size_t>(x)];
+            if (cell == '.')
+                continue;
+            auto slot = std::make_shared<SlotInfo>(int2(x, height - 1 - row));
+            if (const std::size_t colour = colours.find(cell); colour != std::string_view::npos) {
+                auto chip = Design("Fruit");
+                VariableOf<ColoredVariable>(*chip).info =
+                    ItemColorInfo::ByID(static_cast<int>(colour));
+                slot->AddContent(chip);
+            } else if (const std::size_t bomb = bombs.find(cell); bomb != std::string_view::npos) {
+                auto design = Design("Bomb");
+                VariableOf<ColoredVariable>(*design).info =
+                    ItemColorInfo::ByID(static_cast<int>(bomb));
+                slot->AddContent(design);
+            } else if (cell == '?') {
+                slot->AddContent(Design("Fruit"));
+            } else if (cell >= '1' && cell <= '3') {
+                auto crate = Design("Crate");
+                VariableOf<LayeredVariable>(*crate).count = cell - '0';
+                slot->AddContent(crate);
+            } else if (cell == 'H') {
+                slot->AddContent(Design("Hamper"));
+            } else if (cell != '_') {
+                throw std::runtime_error(fmt::format("A grid has no cell '{}'", cell));
+            }
+            if (setup.generators && row == 0)
+                slot->AddContent(Design("Generator"));
+            level->slots.push_back(std::move(slot));
+        }
+    }
+    if (setup.adjust)
+        setup.adjust(*level);
+    return level;
+}
+
+void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) {
+    // The level run puts its script and the score into the space before the board is built. The
+    // script's colours are the first of the palette, so that a grid's letters are the board's.
+    auto script = std::make_shared<LevelScriptBase>();
+    auto colours = std::make_shared<FixedSizeColorSettings>();
+    colours->colorPalette = LevelContent::GetItem<ItemColorPalette>("FruitColours");
+    colours->count = setup.colours;
+    script->colorSettings = std::move(colours);
+    space->GetContext()->SetArgument(std::move(script));
+    score = GameEntity::New<Score>();
+    space->AddItem(score);
+    field = Field::Create(LevelOf(rows, setup), space);
+    space->AddItem(field);
+    // As a level starts: the build over a few frames, then the slide into the area.
+    RunningRoutine build = field->coroutine.Run(field->BuildStage());
+    ASSERT_TRUE(FrameUntil([&] { return !build.IsRunning(); }, 120)) << "The board was not built";
+    gameplay = field->Gameplay();
+    ASSERT_TRUE(gameplay);
+    RunningRoutine showing = field->coroutine.Run(field->Showing());
+    if (!setup.settle)
+        return;
+    ASSERT_TRUE(FrameUntil([&] { return !showing.IsRunning(); }, 240))
+        << "The board did not slide in";
+    field->Start();
+}
+
+void BoardGame::Frame(int count) {
+    for (int i = 0; i < count; ++i) {
+        RunFrames(1, delta);
+        for (const auto& error : TakeErrors())
+            ADD_FAILURE() << error;
+    }
+}
+
+bool BoardGame::FrameUntil(const std::function<bool()>& condition, int budget) {
+    for (int frame = 0; frame < budget; ++frame) {
+        if (condition())
+            return true;
+        Frame();
+    }
+    return condition();
+}
+
+bool BoardGame::IsSettled() const {
+    if (!gameplay)
+        return false;
+    if (gameplay->IsLevelComplete() || gameplay->IsLevelFailed())
+        return true;
+    if (!gameplay->IsWaitingForPlayerTurn() || !gameplay->AllowExternalTasks() ||
+        gameplay->GetNextTask())
+        return false;
+    // The flag stays up until the wait takes its next step, even after a move has ended it.
+    const auto wait = std::dynamic_pointer_cast<WaitTask>(gameplay->GetCurrentTask());
+    if (!wait || !wait->waitMove)
+        return false;
+    for (const auto& chip : Chips())
+        if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2() ||
+            !chip->FallingPath().empty())
+            return false;
+    return true;
+}
+
+bool BoardGame::Settle(int budget) {
+    // A move that has just been made is taken on the next step of the turn loop.
+    Frame();
+    if (FrameUntil([this] { return IsSettled(); }, budget > 0 ? budget : settleBudget))
+        return true;
+    ADD_FAILURE() << "The turn did not settle:\n" << Report();
+    return false;
+}
+
+std::string BoardGame::Report() const {
+    if (!gameplay)
+        return "no board\n";
+    const auto current = gameplay->GetCurrentTask();
+    std::string report =
+        "current task: " + (current ? current->ToString() : std::string("none")) + "\n";
+    report += "queued tasks:";
+    for (const auto& task : gameplay->InternalTasks())
+        report += " " + task->ToString();
+    report += fmt::format("\nexternal tasks: {}\nstate: {}\n", gameplay->ExternalTasks().size(),
+                          static_cast<int>(gameplay->GetState()));
+    if (const auto pool = MatchingPool::Get(*field->GetContext()))
+        report += fmt::format("matching pool: {}, {}\n", pool->IsOpen() ? "open" : "closed",
+                              pool->IsEmpty() ? "no tickets out" : "tickets out");
+    report += "moving chips:";
+    for (const auto& chip : Chips())
+        if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2()) {
+            const auto* const module = chip->GetSlotModule();
+            const auto home = module ? module->Slot() : nullptr;
+            report += fmt::format(" {}{} at ({}, {}){}", chip->ID(),
+                                  home ? home->coordinate.ToString() : std::string("(no slot)"),
+                                  chip->LocalPosition().x, chip->LocalPosition().y,
+                                  chip->IsFalling() ? " falling" : "");
+        }
+    report += fmt::format("\npage tokens: {}, pages animating: {}\n",
+                          Page::HasActiveAnimations() ? "out" : "none",
+                          Page::IsAnimating() ? "yes" : "no");
+    for (const std::string& row : Grid())
+        report += row + "\n";
+    return report;
+}
+
+Vector2 BoardGame::ScreenPoint(int2 cell) const {
+    if (!At(cell))
+        throw std::runtime_error("No slot at " + cell.ToString());
+    return ScreenPoint(Vector2(static_cast<float>(cell.X()), static_cast<float>(cell.Y())));
+}
+
+Vector2 BoardGame::ScreenPoint(Vector2 cells) const {
+    const Vector2 local = (cells + Vector2(.5f)) * Slot::Offset;
+    const Vector3 world = field->Root()->TransformPoint({local.x, local.y, 0});
+    return cameraOperator->GetCamera()->EngineCamera()->WorldToScreen({world.x, world.y});
+}
+
+void BoardGame::Swipe(int2 from, int2 to) {
+    SwipeBy(from,
+            Vector2(static_cast<float>(to.X() - from.X()), static_cast<float>(to.Y() - from.Y())));
+}
+
+void BoardGame::SwipeBy(int2 from, Vector2 offset) {
+    const Vector2 cell(static_cast<float>(from.X()), static_cast<float>(from.Y()));
+    const Vector2 start = ScreenPoint(from);
+    platform->TouchDown(start);
+    Frame();
+    for (int step = 1; step <= 4; ++step) {
+        platform->TouchMove(ScreenPoint(cell + offset * (static_cast<float>(step) / 4)));
+        Frame();
+    }
+    platform->TouchUp(ScreenPoint(cell + offset));
+    Frame();
+}
+
+void BoardGame::Tap(int2 cell) {
+    const Vector2 point = ScreenPoint(cell);
+    platform->TouchDown(point);
+    Frame(2);
+    platform->TouchUp(point);
+    Frame();
+}
+
+std::shared_ptr<Slot> BoardGame::At(int2 cell) const {
+    const auto& all = field->GetSlots()->all;
+    const auto found = all.find(cell);
+    return found == all.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Chip> BoardGame::ChipAt(int2 cell) const {
+    const auto slot = At(cell);
+    return slot ? slot->GetContent<Chip>() : nullptr;
+}
+
+int BoardGame::ColourAt(int2 cell) const {
+    const auto chip = ChipAt(cell);
+    return chip && chip->ColorInfo().IsKnown() ? chip->ColorInfo().ID : -1;
+}
+
+std::vector<std::string> BoardGame::Grid() const {
+    std::vector<std::string> rows;
+    const Level& level = field->GetLevel();
+    for (int y = level.Height() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < level.Width(); ++x) {
+            const auto slot = At({x, y});
+            char cell = '.';
+            if (slot) {
+                cell = '_';
+                const auto content = slot->GetCurrentContent();
+                if (const auto crate = std::dynamic_pointer_cast<SimpleBlock>(content))
+                    cell = static_cast<char>('0' + crate->Layer());
+                else if (std::dynamic_pointer_cast<Block>(content))
+                    cell = '#';
+                else if (const int colour = ColourAt({x, y}); colour >= 0 && colour < 10)
+                    cell = (std::dynamic_pointer_cast<Bomb>(content)
+                                ? bombs
+                                : colours)[static_cast<std::size_t>(colour)];
+                else if (content)
+                    cell = '*';
+            }
+            row += (row.empty() ? "" : " ") + std::string(1, cell);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::uint64_t BoardGame::Hash() const {
+    Fingerprint print;
+    for (const std::string& row : Grid())
+        for (const char cell : row)
+            print.Add(cell);
+    print.Add(score ? score->Value() : -1);
+    print.Add(gameplay ? gameplay->Turns() : -1);
+    return print.Value();
+}
+
+std::vector<std::shared_ptr<Chip>> BoardGame::Chips() const {
+    std::vector<std::shared_ptr<Chip>> chips;
+    if (field)
+        for (const auto& chip : field->GetContext()->GetAll<Chip>())
+            chips.push_back(chip);
+    return chips;
+}
+
+} // namespace KMatchThree
