@@ -23,6 +23,7 @@
 #include "game/presentation/effect_providers.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/slot_content_body.h"
 
 namespace KMatchThree::inline Core {
 
@@ -236,6 +237,10 @@ void SlotContent::OnRemoveFromSpace(Space& space) {
     BreakParent();
     nearHit = {};
     LevelContent::OnRemoveFromSpace(space);
+}
+
+const Type& SlotContent::BodyType() const {
+    return TypeOf<SlotContentBody>();
 }
 
 Handle<SpaceObject> SlotContent::EmitBody() {

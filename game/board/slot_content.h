@@ -191,6 +191,8 @@ public:
 
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
+    // A SlotContentBody, which the pool keeps for the next content of the same body.
+    const Type& BodyType() const override;
     Handle<SpaceObject> EmitBody() override;
 
     // The entries of a level content, then those of its capabilities.

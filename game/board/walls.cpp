@@ -103,15 +103,15 @@ void Walls::Apply() {
 
 void Walls::KillBodies() {
     for (const auto& body : bodies)
-        if (body)
-            body->Kill();
+        if (const Handle<SlotContentBody> own = body.ToHandle())
+            own->Kill();
     bodies.clear();
 }
 
 bool Walls::EmitAt(const std::string& bodyName, Vector2 position) {
     const auto board = GetField();
-    const Handle<SpaceObject> body =
-        AssetManager::Emit<SpaceObject>(bodyName, board ? board->GetContext() : Context());
+    const Handle<SlotContentBody> body =
+        AssetManager::Emit<SlotContentBody>(bodyName, board ? board->GetContext() : Context());
     if (!body)
         return false;
     SceneObject& object = body->Object();

@@ -2,17 +2,13 @@
 
 #include "base/utilities/int2.h"
 #include "base/utilities/sides.h"
-#include "engine/scene/handle.h"
 #include "game/board/gravitation.h"
+#include "game/presentation/slot_content_body.h"
 
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-namespace Kovalt::inline Spaces {
-class SpaceObject;
-}
 
 namespace KMatchThree::inline Core {
 
@@ -47,7 +43,8 @@ public:
 
     // Cuts the links through walls, finds the falling targets again and redraws the walls.
     void Apply();
-    const std::vector<Handle<SpaceObject>>& Bodies() const { return bodies; }
+    // A body that its context killed, and that may serve another owner by now, reads as null.
+    const std::vector<Lease<SlotContentBody>>& Bodies() const { return bodies; }
 
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
@@ -66,7 +63,7 @@ private:
     bool EmitAt(const std::string& bodyName, Vector2 position);
 
     std::weak_ptr<Slots> slots;
-    std::vector<Handle<SpaceObject>> bodies;
+    std::vector<Lease<SlotContentBody>> bodies;
     Subscription baked;
 };
 

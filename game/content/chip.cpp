@@ -372,6 +372,9 @@ void Chip::OnRemoveFromSpace(Space& space) {
         icon->SetLocalRotation({1, 0, 0, 0});
         icon->SetLocalScale({1, 1, 1});
     }
+    // The body may serve another chip from the pool, so a wobble that runs on ends here.
+    icon = {};
+    impuls = {};
 }
 
 Routine WhiteChip::Destroying() {

@@ -12,6 +12,7 @@
 #include "game/presentation/line_explosion.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/slot_content_body.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
 #include "game/presentation/slots_body.h"
@@ -61,6 +62,7 @@ void RegisterPresentation() {
     AddComponent<LevelCompleteStar, Behaviour>("LevelCompleteStar");
     AddComponent<SetRandomSprite, BaseBehaviour>("SetRandomSprite");
     AddComponent<SetSpriteRepaint, Colors::Repaint>("SetSpriteRepaint");
+    AddComponent<SlotContentBody, SpaceObject>("SlotContentBody");
     AddComponent<SlotRenderer, Shape2DBehaviour>("SlotRenderer");
     AddComponent<SlotsBody, SpaceObject>("SlotsBody");
     AddComponent<SpriteHelper, Component>("SpriteHelper");

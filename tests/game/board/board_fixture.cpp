@@ -37,7 +37,7 @@ BoardFixture::BoardFixture() {
                                 "1}}}}\n"
                                 "Rise: {tracks: {Face: {position.y: {0: 0, 0.25: 1}}}}\n"
                                 "Wink: {tracks: {Face: {position.x: {0: 0, 0.25: 1}}}}");
-    AddFile("bodies/board.yaml", "Wall: {SpaceObject: {}}\nCorner: {SpaceObject: {}}\n"
+    AddFile("bodies/board.yaml", "Wall: {SlotContentBody: {}}\nCorner: {SlotContentBody: {}}\n"
                                  "Plum: {SpaceObject: {}, ContentAnimator: {clips: {Hide: Hide, "
                                  "Selected: Selected}}}\nGrid: {SlotsBody: {}}\n"
                                  "Tinted: {SpaceObject: {}, SpriteRenderer: {}, "

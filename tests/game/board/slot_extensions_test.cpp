@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "framework/bodies/asset_manager.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/gravitation.h"
@@ -93,6 +94,33 @@ TEST_F(SlotExtensions, WallsCutTheLinksAcrossThemAndAroundTheirCorners) {
     EXPECT_EQ(bodies[0]->Object().LocalPosition(), Vector3(1.4f, 1.05f, 0));
     EXPECT_EQ(bodies[1]->Object().LocalPosition(), Vector3(1.05f, 1.4f, 0));
     EXPECT_EQ(bodies[2]->Object().LocalPosition(), Vector3(1.4f, 1.4f, 0));
+}
+
+TEST_F(SlotExtensions, WallsRedrawFromThePoolAndLeaveABodyThatServesAnotherOwner) {
+    BuildWith<WallsVariable>({"..", ".."}, "walls", [](WallsVariable& variable) {
+        // One straight wall of two cells, which has no corner.
+        variable.orientations[{1, 0}] = OrientationLine::Horizontal;
+        variable.orientations[{1, 1}] = OrientationLine::Horizontal;
+    });
+    const auto walls = field->GetContext()->Get<Walls>();
+    ASSERT_EQ(walls->Bodies().size(), 2);
+    const SceneObject* const first = &walls->Bodies()[0]->Object();
+    const SceneObject* const second = &walls->Bodies()[1]->Object();
+    field->GetSlots()->Bake();
+    ASSERT_EQ(walls->Bodies().size(), 2);
+    EXPECT_EQ(&walls->Bodies()[0]->Object(), first) << "from the pool";
+    EXPECT_EQ(&walls->Bodies()[1]->Object(), second);
+
+    // Killed by someone else, the first wall's body goes to the pool and on to a new owner.
+    walls->Bodies()[0]->Kill();
+    EXPECT_FALSE(walls->Bodies()[0]);
+    const Handle<SlotContentBody> other =
+        AssetManager::Emit<SlotContentBody>("Wall", field->GetContext());
+    ASSERT_EQ(&other->Object(), first);
+    field->GetSlots()->Bake();
+    EXPECT_FALSE(other->IsPooled()) << "the redraw killed a body that is no longer its own";
+    ASSERT_EQ(walls->Bodies().size(), 2);
+    EXPECT_NE(&walls->Bodies()[0]->Object(), first);
 }
 
 TEST_F(SlotExtensions, WallsWithoutBodiesStillBlock) {

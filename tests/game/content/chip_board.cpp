@@ -5,6 +5,7 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/game_module.h"
+#include "tests/support/pictures.h"
 #include "tests/support/space_fixture.h"
 
 namespace KMatchThree::ChipTesting {
@@ -47,6 +48,32 @@ ChipBoard::ChipBoard() {
     AddFile("bodies/chips.yaml",
             "Berry: {SpaceObject: {}}\nPlum: {SpaceObject: {}}\n"
             "Rails: {SlotsBody: {slotRenderer: Bed}, children: {Bed: {SlotRenderer: {}}}}");
+    // A chip body that the pool keeps: a face in the colour's sprite, which grows in as it wakes,
+    // swells while selected and shrinks away as the chip goes, an overlay above it, and an icon
+    // that pushes move.
+    AddFile("atlases/pips.png", PictureOf({"RGB"}, 4).EncodePng());
+    AddFile("atlases/pips.yaml", "textures: {Page: {file: atlases/pips.png}}\n"
+                                 "sprites: {Red: {texture: Page, rect: [0, 0, 4, 4]},"
+                                 " Green: {texture: Page, rect: [4, 0, 4, 4]},"
+                                 " Blue: {texture: Page, rect: [8, 0, 4, 4]}}");
+    AddFile(
+        "clips/pips.yaml",
+        "PipAwake: {tracks: {Face: {scale: {0: 0.5, 0.2: 1}, SpriteRenderer.color.a: {0: 1}}}}\n"
+        "PipSelected: {wrap: loop, tracks: {Face: {scale: {0: 1, 0.3: 1.3, 0.6: 1}}}}\n"
+        "PipGone: {tracks: {Face: {scale: {0: 1, 0.2: 0}, SpriteRenderer.color.a: "
+        "{0: 1, 0.2: 0}}}}");
+    AddFile("bodies/pips.yaml",
+            "Pip:\n"
+            "  SlotContentBody: {}\n"
+            "  ContentAnimator: {clips: {Awake: PipAwake, Selected: PipSelected, "
+            "Destroying: PipGone}}\n"
+            "  children:\n"
+            "    Face:\n"
+            "      SpriteRenderer: {sprite: Red}\n"
+            "      SetSpriteRepaint: {sprites: [{colorID: 0, sprite: Red}, "
+            "{colorID: 1, sprite: Green}, {colorID: 2, sprite: Blue}]}\n"
+            "    Overlay: {SpriteRenderer: {}, ContentOverlay: {}}\n"
+            "    Icon: {}\n");
     Launch();
     // The board's clock reads the frame's delta.
     RunFrames(1);
