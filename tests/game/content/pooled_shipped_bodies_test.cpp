@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PooledShippedBodies, ThatComeBackAfterTheirDestructionTakeTheAwakePoseOfANewOne) {
     // A chip's own icon is put back by the chip as it leaves, so the fruit is not among these.
-    for (const std::string name : {"AreaBombGrape", "FruitBomb", "Honey"}) {
+    for (const std::string name : {"AreaBombGrape", "FruitBomb", "Honey", "Crate", "Hamper"}) {
         SCOPED_TRACE(name);
         const Handle<SlotContentBody> fresh = AssetManager::Emit<SlotContentBody>(name);
         ASSERT_TRUE(fresh);
