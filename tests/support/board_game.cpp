@@ -32,6 +32,7 @@
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/ui_area_rect.h"
 #include "game/scripts/level_script.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/fingerprint.h"
 
 #include <fmt/format.h>
@@ -131,16 +132,10 @@ BoardGame::~BoardGame() {
 
 std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
                                           const Setup& setup) const {
-    auto level = std::make_shared<Level>();
-    level->gamePlay = setup.gameplay;
-    level->physic = setup.physic;
-    level->randomSeed = setup.seed;
-    auto everything = std::make_shared<AllSlotsLayer>();
-    everything->isDefault = true;
-    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(CellsOf(rows.front()).size());
-    level->size = {width, height};
+    auto level = EmptyLevel(setup.gameplay, {width, height}, setup.seed);
+    level->physic = setup.physic;
     for (int row = 0; row < height; ++row) {
         const std::string cells = CellsOf(rows[static_cast<std::size_t>(row)]);
         if (static_cast<int>(cells.size()) != width)

@@ -3,6 +3,7 @@
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/matching_pool.h"
+#include "tests/support/empty_level.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -50,14 +51,8 @@ BoardFixture::BoardFixture() {
 }
 
 std::shared_ptr<Level> BoardFixture::LevelOf(const std::vector<std::string>& rows) const {
-    auto level = std::make_shared<Level>();
-    level->gamePlay = "play";
-    level->randomSeed = 7;
-    auto everything = std::make_shared<AllSlotsLayer>();
-    everything->isDefault = true;
-    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
-    level->size = {static_cast<int>(rows.front().size()), height};
+    auto level = EmptyLevel("play", {static_cast<int>(rows.front().size()), height});
     const auto item = [](std::string_view id) {
         return std::static_pointer_cast<const SlotContent>(LevelContent::GetItem<SlotContent>(id));
     };

@@ -14,6 +14,7 @@
 #include "game/gameplay/color_bakes.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/scripts/level_script.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/space_fixture.h"
 
 #include <fmt/format.h>
@@ -90,14 +91,8 @@ protected:
     // one, a digit one of that logical colour, 'U' a universal one, 'B' an open one under a
     // stone, 'J' one of colour 0 under jam of colour 1, ' ' no slot.
     static std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows) {
-        auto level = std::make_shared<Level>();
-        level->gamePlay = "painter";
-        level->randomSeed = 7;
-        auto everything = std::make_shared<AllSlotsLayer>();
-        everything->isDefault = true;
-        level->layers.push_back(std::move(everything));
         const int height = static_cast<int>(rows.size());
-        level->size = {static_cast<int>(rows.front().size()), height};
+        auto level = EmptyLevel("painter", {static_cast<int>(rows.front().size()), height});
         for (int y = 0; y < height; ++y) {
             const std::string& row = rows[static_cast<std::size_t>(height - 1 - y)];
             for (int x = 0; x < static_cast<int>(row.size()); ++x) {

@@ -5,6 +5,7 @@
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/game_module.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/pictures.h"
 #include "tests/support/space_fixture.h"
 
@@ -87,13 +88,8 @@ ChipBoard::~ChipBoard() {
 
 void ChipBoard::Build(const std::vector<std::string>& rows, const std::string& physicID,
                       const std::function<void(Level&)>& adjust) {
-    auto level = std::make_shared<Level>();
-    level->size = int2(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
-    level->gamePlay = "idle";
-    level->randomSeed = 7;
-    auto everything = std::make_shared<AllSlotsLayer>();
-    everything->isDefault = true;
-    level->layers.push_back(std::move(everything));
+    auto level = EmptyLevel(
+        "idle", int2(static_cast<int>(rows.front().size()), static_cast<int>(rows.size())));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         for (int x = 0; x < static_cast<int>(rows[row].size()); ++x) {
             const char cell = rows[row][x];

@@ -16,6 +16,7 @@
 #include "game/content/chip_generator.h"
 #include "game/game_module.h"
 #include "game/gameplay/level_gameplay.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/space_fixture.h"
 
 #include <gmock/gmock.h>
@@ -99,14 +100,10 @@ protected:
     // The rows top first. `adjust` may change the level before the board is built from it.
     void Build(const std::vector<std::string>& rows, std::int64_t seed = 7,
                const std::function<void(Level&)>& adjust = {}) {
-        auto level = std::make_shared<Level>();
-        level->size = int2(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
-        level->gamePlay = "still";
+        auto level = EmptyLevel(
+            "still", int2(static_cast<int>(rows.front().size()), static_cast<int>(rows.size())),
+            seed);
         level->physic = "fall";
-        level->randomSeed = seed;
-        auto everything = std::make_shared<AllSlotsLayer>();
-        everything->isDefault = true;
-        level->layers.push_back(std::move(everything));
         for (int row = 0; row < static_cast<int>(rows.size()); ++row)
             for (int x = 0; x < static_cast<int>(rows[row].size()); ++x) {
                 if (rows[row][x] == ' ')

@@ -17,6 +17,7 @@
 #include "game/game_module.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/space_fixture.h"
 
 #include <gmock/gmock.h>
@@ -79,13 +80,7 @@ protected:
 
     // One row of cells, each given by the IDs of what lies there.
     void Build(const std::vector<std::vector<std::shared_ptr<ContentInfo>>>& row) {
-        auto level = std::make_shared<Level>();
-        level->size = int2(static_cast<int>(row.size()), 1);
-        level->gamePlay = "still";
-        level->randomSeed = 7;
-        auto everything = std::make_shared<AllSlotsLayer>();
-        everything->isDefault = true;
-        level->layers.push_back(std::move(everything));
+        auto level = EmptyLevel("still", int2(static_cast<int>(row.size()), 1));
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
             auto slot = std::make_shared<SlotInfo>(int2(x, 0));
             for (const auto& design : row[x])

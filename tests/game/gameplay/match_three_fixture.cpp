@@ -6,6 +6,7 @@
 #include "game/board/slot_layers.h"
 #include "game/game_module.h"
 #include "game/gameplay/gameplay_tasks.h"
+#include "tests/support/empty_level.h"
 
 namespace KMatchThree::SwapTesting {
 namespace {
@@ -56,14 +57,8 @@ void SwapBoard::Build(const std::vector<std::string>& rows) {
         field->Kill();
     stories.clear();
     waitWatch.Cancel();
-    auto level = std::make_shared<Level>();
-    level->gamePlay = "swap";
-    level->randomSeed = 7;
-    auto everything = std::make_shared<AllSlotsLayer>();
-    everything->isDefault = true;
-    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
-    level->size = {static_cast<int>(rows.front().size()), height};
+    auto level = EmptyLevel("swap", {static_cast<int>(rows.front().size()), height});
     const auto item = [](std::string_view id) {
         return std::static_pointer_cast<const SlotContent>(LevelContent::GetItem<SlotContent>(id));
     };

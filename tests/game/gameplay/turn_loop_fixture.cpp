@@ -2,6 +2,7 @@
 
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
+#include "tests/support/empty_level.h"
 
 #include <fmt/core.h>
 
@@ -64,14 +65,8 @@ TurnLoop::~TurnLoop() {
 
 void TurnLoop::Build(const std::vector<std::vector<int>>& rows,
                      std::shared_ptr<ChipPhysic> physic) {
-    auto level = std::make_shared<Level>();
-    level->gamePlay = "mode";
-    level->randomSeed = 7;
-    auto everything = std::make_shared<AllSlotsLayer>();
-    everything->isDefault = true;
-    level->layers.push_back(std::move(everything));
     const int height = static_cast<int>(rows.size());
-    level->size = {static_cast<int>(rows.front().size()), height};
+    auto level = EmptyLevel("mode", {static_cast<int>(rows.front().size()), height});
     const auto bead =
         std::static_pointer_cast<const SlotContent>(LevelContent::GetItem<SlotContent>("bead"));
     for (int y = 0; y < height; ++y) {

@@ -5,6 +5,7 @@
 #include "game/presentation/effect.h"
 #include "game/presentation/effect_providers.h"
 #include "game/presentation/line_explosion.h"
+#include "tests/support/empty_level.h"
 #include "tests/support/pictures.h"
 
 namespace KMatchThree {
@@ -49,14 +50,8 @@ protected:
 
     // Row after row from the top, each a letter of a fruit: s, o, l, p, b.
     void Build(const std::vector<std::string>& rows) {
-        auto level = std::make_shared<Level>();
-        level->gamePlay = "play";
-        level->randomSeed = 7;
-        auto everything = std::make_shared<AllSlotsLayer>();
-        everything->isDefault = true;
-        level->layers.push_back(std::move(everything));
         const int height = static_cast<int>(rows.size());
-        level->size = {static_cast<int>(rows.front().size()), height};
+        auto level = EmptyLevel("play", {static_cast<int>(rows.front().size()), height});
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < level->size.X(); ++x) {
                 const char letter = rows[static_cast<std::size_t>(height - 1 - y)][x];
