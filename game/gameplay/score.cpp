@@ -21,11 +21,7 @@ void Score::AddScore(int points) {
 }
 
 int Score::StarCount() const {
-    if (value >= stars.Third)
-        return 3;
-    if (value >= stars.Second)
-        return 2;
-    return value >= stars.First ? 1 : 0;
+    return stars.GetCount(value);
 }
 
 bool Score::StarIsReached(int starNumber) const {

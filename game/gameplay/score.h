@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/spaces/game_entity.h"
+#include "game/scripts/level_stars.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,13 +11,6 @@ namespace KMatchThree::inline Core {
 using namespace Kovalt;
 
 class LevelScriptEvents;
-
-// The three score thresholds of a level's stars.
-struct LevelStars {
-    std::int32_t First = 0;
-    std::int32_t Second = 0;
-    std::int32_t Third = 0;
-};
 
 // The points of one level run. It tells the level script of every addition and of every star
 // threshold that an addition crosses; thresholds count as reached at equality.

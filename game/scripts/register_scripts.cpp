@@ -2,10 +2,13 @@
 
 #include "game/game_module.h"
 #include "game/scripts/level_script.h"
+#include "game/scripts/level_script_node.h"
+#include "game/scripts/level_stars.h"
 
 namespace KMatchThree {
 
 void RegisterScripts() {
+    AddCoreClass<LevelStars, ISerializable>("LevelStars");
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
 }
 

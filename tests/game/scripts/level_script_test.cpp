@@ -35,14 +35,14 @@ TEST_F(LevelScript, StoresItsHeaderFirstAndTheRestUnlessOnlyTheHeaderIsWritten) 
     EXPECT_EQ(script->Connections().size(), 1);
 
     EXPECT_THAT(KeysOf(*script),
-                ElementsAre("type", "id", "name", "colorSettings", "localizationKey", "chipBody",
-                            "extensions", "nodes", "connections"));
+                ElementsAre("type", "id", "name", "stars", "colorSettings", "localizationKey",
+                            "chipBody", "extensions", "nodes", "connections"));
     const std::string text = Serializator::ToTextData(*script);
     EXPECT_EQ(Serializator::ToTextData(*Read<LevelScriptBase>(text)), text);
 
     script->preloadMode = true;
     EXPECT_THAT(KeysOf(*script),
-                ElementsAre("type", "id", "name", "colorSettings", "localizationKey"));
+                ElementsAre("type", "id", "name", "stars", "colorSettings", "localizationKey"));
 }
 
 TEST_F(LevelScript, ReadsOnlyItsHeaderAsAPreview) {

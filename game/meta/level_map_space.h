@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/behaviours/base_behaviour.h"
+#include "framework/cameras/space_camera.h"
+#include "framework/spaces/space.h"
+
+#include <memory>
+#include <string>
+
+namespace KMatchThree::Meta {
+
+using namespace Kovalt;
+
+class LevelMap;
+
+// The space in which the map is shown: a camera, a copy of the chosen stored map, and a camera
+// operator that only scrolls, within the map. Once made it is never destroyed by the game.
+class LevelMapSpace final : public Space {
+public:
+    // The map that the next new map space shows; kept afterwards.
+    static std::string& NextLevelMapID();
+
+    std::shared_ptr<SpaceCamera> camera;
+    std::shared_ptr<LevelMap> levelMap;
+
+protected:
+    Routine Complete() override;
+};
+
+// Opens the map of its ID behind page "Loading", then shows page "Map".
+class LevelMapShowButton final : public BaseBehaviour {
+public:
+    static void Describe(FieldTable<LevelMapShowButton>& table);
+    // Runs on the global core.
+    static void Show(std::string ID);
+
+    void Show() { Show(levelMapID); }
+
+    std::string levelMapID;
+};
+
+} // namespace KMatchThree::Meta

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/spaces/space.h"
+
+#include <functional>
+#include <memory>
+
+namespace KMatchThree::inline Core {
+class LevelScriptBase;
+class LevelScriptEvents;
+class LevelScriptOrdered;
+} // namespace KMatchThree::inline Core
+
+namespace KMatchThree::Meta {
+
+using namespace Kovalt;
+
+// The space in which one level is played; there is at most one. Its launch loads the level,
+// puts the level's camera, pipeline and contents into its context and launches the script, and
+// destroying it ends the board and everything on it. Restart, close and next level run on the
+// global core because they destroy it, and one of them started while another runs ends at once.
+class PuzzleSpace final : public Space {
+public:
+    // With lives, none left shows the no-life pop-up; otherwise a life is locked. Then Start.
+    static void TryToStart(std::shared_ptr<LevelScriptBase> script);
+    // Destroys every level space and creates one that launches the script.
+    static void Start(std::shared_ptr<LevelScriptBase> script);
+    static void Restart();
+    static void Close();
+    static void NextLevel();
+    // The level of the running level's world whose order is one higher, or null.
+    static std::shared_ptr<LevelScriptOrdered> GetNextLevel();
+    // The reference value "HasNextLevel".
+    static int HasNextLevel();
+    // Asks before a locked life is lost, and tells the callback whether the player may leave.
+    static Routine LoseLifeWarrning(std::function<void(bool)> passCallback);
+
+    // Adds the pipeline and the script's contents, and gives the pages the world's accent.
+    void OnLaunch(const std::shared_ptr<LevelScriptBase>& script);
+
+    // Handed over by Start; the launch takes it.
+    std::shared_ptr<LevelScriptBase> nextScript;
+    std::shared_ptr<LevelScriptEvents> scriptEvents;
+
+protected:
+    // Starts Launch on the space's own core.
+    Routine Complete() override;
+
+private:
+    Routine Launch();
+};
+
+} // namespace KMatchThree::Meta
