@@ -14,14 +14,6 @@ public:
     virtual bool IsFailed() const = 0;
 };
 
-// A limit on the moves, which the level script puts into the level's space. The turn loop counts
-// every move with it and asks it before it waits for the next one.
-class LevelLimitation : public LevelScriptExtension {
-public:
-    virtual bool AllowToMove() const = 0;
-    virtual void OnMove() = 0;
-};
-
 // Whatever can tell the player why the level was lost.
 class IFailReason {
 public:

@@ -12,7 +12,6 @@ void RegisterGameplay() {
     AddCoreClass<Score, GameEntity>("Score");
     AddCoreClass<Reaction, LevelContent>("Reaction").Abstract();
     AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
-    AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<MatchThreeGameplay, LevelGameplay>("MatchThreeGameplay");
     AddCoreClass<MatchThreeGameplay::Combination, ISerializable>("MatchThreeGameplay+Combination");
 }
