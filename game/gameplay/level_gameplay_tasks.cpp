@@ -16,6 +16,7 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/level_goal.h"
 #include "game/gameplay/score.h"
+#include "game/scripts/level_goal.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,6 @@ namespace KMatchThree {
 void RegisterGameplay() {
     AddCoreClass<Score, GameEntity>("Score");
     AddCoreClass<Reaction, LevelContent>("Reaction").Abstract();
-    AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
     AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<MatchThreeGameplay, LevelGameplay>("MatchThreeGameplay");
     AddCoreClass<MatchThreeGameplay::Combination, ISerializable>("MatchThreeGameplay+Combination");

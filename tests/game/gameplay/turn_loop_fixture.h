@@ -16,6 +16,7 @@
 #include "game/gameplay/level_goal.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
+#include "game/scripts/level_goal.h"
 #include "tests/support/space_fixture.h"
 
 #include <deque>
@@ -71,8 +72,10 @@ struct Echo : Reaction {
 };
 
 struct Aim : LevelGoal {
-    bool IsComplete() const override { return complete; }
+    bool IsComplete() override { return complete; }
     bool IsFailed() const override { return failed; }
+    std::string GetCounterValue() override { return {}; }
+    std::shared_ptr<const Sprite> GetIcon() const override { return nullptr; }
 
     bool complete = false;
     bool failed = false;
@@ -81,7 +84,7 @@ struct Aim : LevelGoal {
 struct MoveLimit : LevelLimitation, IFailReason {
     bool AllowToMove() const override { return moves > 0; }
     void OnMove() override { --moves; }
-    std::string GetFailReason() const override { return "out of moves"; }
+    std::string GetFailReason() override { return "out of moves"; }
 
     int moves = 5;
 };
