@@ -8,6 +8,7 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_ordered.h"
 #include "game/scripts/level_stars.h"
 
 namespace KMatchThree {
@@ -36,6 +37,13 @@ void RegisterScripts() {
                                                         "KMatchThree.Core.LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
     RegisterGoals();
+    AddCoreClass<LevelScriptOrdered, LevelScriptBase>("LevelScriptOrdered");
+    AddCoreClass<LevelScriptOrderedPreviews, ISerializable>("LevelScriptOrderedPreviews");
+
+    AddCoreInterface<ILocalizedLevelScriptNode>("ILocalizedLevelScriptNode");
+    AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
+    AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
+    AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
 }
 
 } // namespace KMatchThree
