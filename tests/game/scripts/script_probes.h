@@ -31,6 +31,7 @@ struct Catcher : LevelScriptNode {
     // The board that each push carried, null for none.
     std::vector<std::shared_ptr<Field>> Boards() const {
         std::vector<std::shared_ptr<Field>> boards;
+        boards.reserve(pushes.size());
         for (const Values& args : pushes)
             boards.push_back(FieldOf(args));
         return boards;

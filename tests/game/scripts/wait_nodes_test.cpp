@@ -2,6 +2,7 @@
 #include "game/board/level_events.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/match_three_gameplay.h"
+#include "game/scripts/level_limitation.h"
 #include "game/scripts/wait_nodes.h"
 #include "script_probes.h"
 #include "tests/support/board_game.h"
@@ -46,14 +47,19 @@ protected:
 };
 
 TEST_F(WaitNodes, AWaitForGoalsPushesOnceTheLevelIsComplete) {
+    // Without goals, the level is won when its one move is made.
+    const auto moves = GameEntity::New<LevelMovements>();
+    moves->movesLeft = 1;
+    space->AddItem(moves);
     Build(oneMove);
     const auto [node, sink] = Waiting<WaitGoalsReachedNode>();
     Trigger(*node, field);
     Frame(30);
     EXPECT_THAT(sink->pushes, IsEmpty());
 
-    gameplay->SetState(LevelGameplay::State::LevelComplete, true);
-    Frame();
+    Swipe({2, 1}, {2, 0});
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(gameplay->IsLevelComplete());
     EXPECT_THAT(sink->Boards(), ElementsAre(field));
     // Once the level is complete, it pushes in its first step.
     Trigger(*node, field);
