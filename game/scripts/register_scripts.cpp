@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/scripts/bombs_bonus.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
@@ -18,6 +19,7 @@ void RegisterScripts() {
     AddComponentClass<LevelLimitationBody, SpaceObject>(GameModule(),
                                                         "KMatchThree.Core.LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
+    AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
 }
 
 } // namespace KMatchThree
