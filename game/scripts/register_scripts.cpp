@@ -7,6 +7,7 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
 
 namespace KMatchThree {
@@ -20,6 +21,7 @@ void RegisterScripts() {
                                                         "KMatchThree.Core.LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
     AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
+    AddCoreClass<LevelScriptPipeline, GameEntity>("LevelScriptPipeline");
 }
 
 } // namespace KMatchThree
