@@ -3,7 +3,7 @@
 #include "game/board/register_board.h"
 #include "game/content/register_content.h"
 #include "game/gameplay/register_gameplay.h"
-#include "game/meta/launcher.h"
+#include "game/meta/register_meta.h"
 #include "game/presentation/register_presentation.h"
 #include "game/scripts/register_scripts.h"
 #include "game/ui/register_ui.h"
@@ -24,7 +24,7 @@ void RegisterGame() {
     RegisterContent();
     RegisterPresentation();
     RegisterUI();
-    Meta::Launcher::Register();
+    Meta::RegisterMeta();
 }
 
 } // namespace KMatchThree

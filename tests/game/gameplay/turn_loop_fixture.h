@@ -13,9 +13,9 @@
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
+#include "game/scripts/level_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "tests/support/space_fixture.h"
 
@@ -73,8 +73,10 @@ struct Echo : Reaction {
 };
 
 struct Aim : LevelGoal {
-    bool IsComplete() const override { return complete; }
+    bool IsComplete() override { return complete; }
     bool IsFailed() const override { return failed; }
+    std::string GetCounterValue() override { return {}; }
+    std::shared_ptr<const Sprite> GetIcon() const override { return nullptr; }
 
     bool complete = false;
     bool failed = false;
@@ -85,7 +87,7 @@ struct MoveLimit : LevelLimitation, IFailReason {
     int GetUnits(int max) const override { return std::min(moves, max); }
     void OnMove() override { --moves; }
     void UpdateCounter(LevelLimitationBody& /*body*/) override {}
-    std::string GetFailReason() const override { return "out of moves"; }
+    std::string GetFailReason() override { return "out of moves"; }
 
     int moves = 5;
 };
