@@ -20,11 +20,7 @@
 namespace KMatchThree {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
-using testing::Field;
-using testing::Ge;
-using testing::Le;
 
 constexpr auto items =
     R"ks({type: KMatchThree.Core.BombsBonus, ID: Bonus, count: 8, bombs: {Bomb, Fruit},
@@ -100,12 +96,21 @@ protected:
         ASSERT_TRUE(FrameUntil([this] { return gameplay->IsLevelComplete(); }, 600));
     }
 
-    // Adds a copy of the catalogue's bonus to the board and runs it to its end.
-    void Complete(std::string_view id = "Bonus", int budget = 3600) {
+    // Adds a copy of the catalogue's bonus to the board and starts running it.
+    void Start(std::string_view id = "Bonus") {
         bonus = Clone(LevelContent::GetItem<BombsBonus>(id));
         field->AddContent(bonus);
         space->coroutine.Run(Completion(bonus, moves, &run));
-        ASSERT_TRUE(FrameUntil([this] { return run.done; }, budget)) << Report();
+    }
+
+    // Runs it to its end.
+    void Complete(std::string_view id = "Bonus") {
+        Start(id);
+        Finish();
+    }
+
+    void Finish() {
+        ASSERT_TRUE(FrameUntil([this] { return run.done; }, 3600)) << Report();
         ASSERT_TRUE(run.passes.empty() || run.passes.back().complete) << "it never completed";
         // The board comes to rest once the last explosion has settled.
         ASSERT_TRUE(FrameUntil(
@@ -151,18 +156,16 @@ TEST_F(BombsBonuses, TurnUpToTheirCountOfMovesIntoBombsInAPassAndSetThemAllOff) 
     const int turns = gameplay->Turns();
     const int points = score->Value();
 
-    bonus = Clone(LevelContent::GetItem<BombsBonus>("Bonus"));
-    field->AddContent(bonus);
+    Start();
     // A fruit is no bomb, so only the catalogue's bomb is placed.
     ASSERT_EQ(bonus->bombs.size(), 1);
-    space->coroutine.Run(Completion(bonus, moves, &run));
     ASSERT_TRUE(FrameUntil([this] { return !run.passes.empty(); }, 600));
     // Each bomb keeps the colour of the chip that it replaced.
     for (const auto& [cell, slot] : field->GetSlots()->all)
         if (const auto bomb = std::dynamic_pointer_cast<Bomb>(slot->GetCurrentContent());
             bomb && bomb->emitType == SlotContent::EmitType::Script)
             EXPECT_EQ(bomb->ColorInfo(), colours[cell]) << cell.ToString();
-    Complete();
+    Finish();
 
     EXPECT_FALSE(run.completeAtStart);
     ASSERT_GE(run.passes.size(), 3);
