@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/scripts/bombs_bonus.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
@@ -9,6 +10,7 @@
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
 #include "game/scripts/level_script_ordered.h"
+#include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
 
 namespace KMatchThree {
@@ -33,9 +35,10 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
     AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<LevelMovements, LevelLimitation>("LevelMovements");
-    AddComponentClass<LevelLimitationBody, SpaceObject>(GameModule(),
-                                                        "KMatchThree.Core.LevelLimitationBody");
+    AddComponent<LevelLimitationBody, SpaceObject>("LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
+    AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
+    AddCoreClass<LevelScriptPipeline, GameEntity>("LevelScriptPipeline");
     RegisterGoals();
     AddCoreClass<LevelScriptOrdered, LevelScriptBase>("LevelScriptOrdered");
     AddCoreClass<LevelScriptOrderedPreviews, ISerializable>("LevelScriptOrderedPreviews");
