@@ -1,4 +1,7 @@
 #include "../board/board_records.h"
+#include "framework/behaviours/behaviour.h"
+#include "framework/labels/label_format.h"
+#include "game/meta/level_progress.h"
 #include "game/scripts/level_script_ordered.h"
 
 namespace KMatchThree::BoardTesting {
@@ -88,6 +91,44 @@ TEST_F(LevelList, LevelsAreGroupedIntoWorldsInTheOrderTheirNamesFirstAppear) {
     EXPECT_THAT(IDsOf({b.GetLevel(-1), b.GetLevel(0), b.GetLevel(1), b.GetLevel(2), b.GetLevel(3)}),
                 ElementsAre("none", "none", "b1", "b2", "none"));
     EXPECT_THAT(IDsOf({b.FindByOrder(2), b.FindByOrder(3)}), ElementsAre("b2", "none"));
+}
+
+// A level card with two labels of its number and one of its best score.
+class LevelSelection : public BoardRecords {
+protected:
+    void SetUp() override {
+        Launch(R"(Card: {children: {
+            Number: {WorldLabel: {}, LabelFormat: {id: LevelNumber, registerOnLaunch: true}},
+            Corner: {WorldLabel: {}, LabelFormat: {id: LevelNumber, registerOnLaunch: true}},
+            Best: {WorldLabel: {}, LabelFormat: {id: Score, registerOnLaunch: true}}}})");
+    }
+
+    static std::vector<std::string> Shown(std::string_view id) {
+        std::vector<std::string> words;
+        for (const auto& label : Behaviour::GetAllByID<LabelFormat>(id))
+            words.push_back(label->GetWord("value").value_or("unset"));
+        return words;
+    }
+};
+
+TEST_F(LevelSelection, ShowsTheLevelsNumberAndItsBestScoreOfItsWorld) {
+    LevelScriptOrdered level;
+    level.order = 7;
+    level.ID = "12";
+    const auto progress = Meta::LevelProgressModule::Get();
+    ASSERT_FALSE(progress->GetWorldPropgress("", false));
+
+    // The world without a name is a world like any other.
+    level.OnSelect();
+    EXPECT_THAT(Shown("LevelNumber"), ElementsAre("7", "7"));
+    EXPECT_THAT(Shown("Score"), ElementsAre("0"));
+    const auto world = progress->GetWorldPropgress("", false);
+    ASSERT_TRUE(world) << "selecting made no record of the world";
+
+    world->SetBestScore("12", 340);
+    progress->GetWorldPropgress("Forest", true)->SetBestScore("12", 999);
+    level.OnSelect();
+    EXPECT_THAT(Shown("Score"), ElementsAre("340"));
 }
 
 } // namespace
