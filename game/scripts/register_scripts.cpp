@@ -5,8 +5,10 @@
 #include "game/game_module.h"
 #include "game/scripts/collection_goal.h"
 #include "game/scripts/combinations_goal.h"
+#include "game/scripts/complete_bonus.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
+#include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
 #include "game/scripts/level_stars.h"
@@ -37,6 +39,11 @@ void RegisterGoals() {
 void RegisterScripts() {
     AddCoreClass<LevelStars, ISerializable>("LevelStars");
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
+    AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
+    AddCoreClass<LevelMovements, LevelLimitation>("LevelMovements");
+    AddComponentClass<LevelLimitationBody, SpaceObject>(GameModule(),
+                                                        "KMatchThree.Core.LevelLimitationBody");
+    AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
     RegisterGoals();
 }
 

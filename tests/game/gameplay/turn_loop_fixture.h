@@ -13,12 +13,13 @@
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
 #include "game/scripts/level_goal.h"
+#include "game/scripts/level_limitation.h"
 #include "tests/support/space_fixture.h"
 
+#include <algorithm>
 #include <deque>
 
 // A row of beads on a board whose gameplay destroys what the test tells it to.
@@ -83,7 +84,9 @@ struct Aim : LevelGoal {
 
 struct MoveLimit : LevelLimitation, IFailReason {
     bool AllowToMove() const override { return moves > 0; }
+    int GetUnits(int max) const override { return std::min(moves, max); }
     void OnMove() override { --moves; }
+    void UpdateCounter(LevelLimitationBody& /*body*/) override {}
     std::string GetFailReason() override { return "out of moves"; }
 
     int moves = 5;
