@@ -25,18 +25,22 @@ namespace KMatchThree::GoalTesting {
 inline constexpr auto goalItems = R"(
 {type: KMatchThree.Core.ColorCollectionGoal, ID: Fruits, collectingEffect: GoalFlight,
  failReason: {type: Kovalt.LocalizedText, localized: 0, text: "More fruit"}},
+{type: KMatchThree.Core.ColorCollectionGoal, ID: FruitsBare, collectingEffect: BareFlight},
 {type: KMatchThree.Core.ColorCollectionGoal, ID: FruitsAtOnce,
  failReason: {type: Kovalt.LocalizedText, localized: 0, text: "Fruit now"}},
 {type: KMatchThree.Core.ContentCollectionGoal, ID: Contents},
 {type: KMatchThree.Core.CombinationsGoal, ID: Matches, icon: Lemon,
  failReason: {type: Kovalt.LocalizedText, localized: 0, text: "More matches"}},
-{type: KMatchThree.Core.StarGoal, ID: Stars, icon: Lemon, count: 2})";
+{type: KMatchThree.Core.StarGoal, ID: Stars, icon: Lemon, count: 2},
+{type: KMatchThree.Core.SimpleBlock, ID: Box, body: Crate, miniIcon: Pear, scoreReward: 30,
+ layer: 1, layersCount: 1, layerScoreReward: 10})";
 
 inline constexpr auto goalBodies = R"(
 GoalFlight:
   EffectBody: {}
   TransitionEffectInfo: {speed: [20, 20]}
   children: {Icon: {SpriteRenderer: {}}}
+BareFlight: {EffectBody: {}, TransitionEffectInfo: {speed: [2, 2]}}
 PlainGoals:
   RectTransform: {size: [400, 100]}
   LevelGoalContainer: {counter: Counter}
@@ -105,10 +109,11 @@ protected:
     }
 
     // A limit of moves in the level's space, as the level's script puts it there.
-    void LimitMoves(int moves) {
+    std::shared_ptr<LevelMovements> LimitMoves(int moves) {
         auto limit = GameEntity::New<LevelMovements>();
         limit->movesLeft = moves;
         space->AddItem(limit);
+        return limit;
     }
 
     static std::string TextOf(const Handle<LevelGoalCounter>& counter) {
