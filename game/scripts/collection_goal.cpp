@@ -138,7 +138,7 @@ bool CollectionGoal::Fly(SlotContent& content) {
         }
     const Handle<ImageView> image =
         shown && !shown->iconRenderers.empty() ? shown->iconRenderers.front() : nullptr;
-    const Lease<SpaceObject> picture = content.Body();
+    const Lease<SpaceObject>& picture = content.Body();
     const auto space = GetSpace();
     if (!image || !picture || !space)
         return false;

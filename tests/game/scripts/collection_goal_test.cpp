@@ -56,8 +56,10 @@ struct FlightCase {
 TEST_F(GoalBoard, FlightsCountAsTheyLandEvenInAPauseAndTheLastMoveStillWins) {
     AddArea("PlainGoals");
     const auto flights = [&] { return space->GetContext()->GetAll<Effect>().ToList(); };
+    // The game's own goal and flight among them.
     for (const FlightCase& test :
-         {FlightCase{"FruitsBare", "", false}, FlightCase{"Fruits", "Strawberry", true}}) {
+         {FlightCase{"FruitsBare", "", false}, FlightCase{"Fruits", "Strawberry", true},
+          FlightCase{"FruitGoal", "Strawberry", false}}) {
         if (field) {
             field->Kill();
             score->Kill();
