@@ -3,6 +3,7 @@
 #include "engine/scene/component_class.h"
 #include "game/board/slot_rating_provider.h"
 #include "game/game_module.h"
+#include "game/scripts/bombs_bonus.h"
 #include "game/scripts/collection_goal.h"
 #include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
@@ -11,6 +12,8 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_ordered.h"
+#include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
 #include "game/scripts/star_goal.h"
 
@@ -41,10 +44,18 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
     AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<LevelMovements, LevelLimitation>("LevelMovements");
-    AddComponentClass<LevelLimitationBody, SpaceObject>(GameModule(),
-                                                        "KMatchThree.Core.LevelLimitationBody");
+    AddComponent<LevelLimitationBody, SpaceObject>("LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
+    AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
+    AddCoreClass<LevelScriptPipeline, GameEntity>("LevelScriptPipeline");
     RegisterGoals();
+    AddCoreClass<LevelScriptOrdered, LevelScriptBase>("LevelScriptOrdered");
+    AddCoreClass<LevelScriptOrderedPreviews, ISerializable>("LevelScriptOrderedPreviews");
+
+    AddCoreInterface<ILocalizedLevelScriptNode>("ILocalizedLevelScriptNode");
+    AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
+    AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
+    AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
 }
 
 } // namespace KMatchThree
