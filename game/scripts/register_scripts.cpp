@@ -7,6 +7,7 @@
 #include "game/scripts/collection_goal.h"
 #include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
+#include "game/scripts/entry_nodes.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
@@ -16,6 +17,7 @@
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
 #include "game/scripts/star_goal.h"
+#include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
 namespace {
@@ -56,6 +58,13 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
     AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
     AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
+
+    AddCoreClass<OnLaunchNode, LevelScriptNode>("OnLaunchNode");
+    AddCoreClass<LevelStartNode, OnLaunchNode>("LevelStartNode");
+    AddCoreClass<OnFieldStartNode, FieldEventNode>("OnFieldStartNode");
+    AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
+    AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
+    AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
 }
 
 } // namespace KMatchThree
