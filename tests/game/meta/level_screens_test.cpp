@@ -16,6 +16,9 @@
 #include "game/presentation/ui_area_rect.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
+#include "game/scripts/level_stars.h"
+#include "game/ui/score_bar.h"
+#include "game/ui/star_notch.h"
 #include "tests/support/board_game.h"
 #include "tests/support/pictures.h"
 
@@ -111,6 +114,14 @@ TEST_P(LevelScreens, FitEveryShapeOfScreen) {
     const auto moves = Clone(LevelContent::GetItem<LevelMovements>("ScreenMoves"));
     ASSERT_TRUE(moves);
     space->AddItem(moves);
+    // The score display between the first and the second star.
+    const LevelStars stars(2000, 5000, 9000);
+    for (const Handle<UI::StarNotch>& notch : Behaviour::GetAll<UI::StarNotch>()) {
+        notch->Place(stars);
+        notch->OnChangeScore(3456);
+    }
+    for (const Handle<UI::ScoreBar>& bar : Behaviour::GetAll<UI::ScoreBar>())
+        bar->SetFillValue(3456.f / 9000);
     Fill("Field.Score", "123450");
     Fill("LevelNumber", "128");
     Fill("WorldName", "Orchard");
@@ -118,6 +129,8 @@ TEST_P(LevelScreens, FitEveryShapeOfScreen) {
     Fill("LevelFailed.Reason", "Collect all the strawberries and clear every crate");
 
     SceneObject& hud = ObjectAt("Screen/Level/Hud");
+    // As the bonus shows it.
+    hud.Find("Safe/FastForward")->SetActive(true);
     const SceneObject& area = Behaviour::GetByID<UIAreaRect>("FieldRect")->Object();
     for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2520}, {1536, 2048}}) {
         platform->Resize(width, height);

@@ -65,7 +65,11 @@ protected:
               AddFile("clips/goals.yaml", "Nod: {tracks: {.: {position.z: {0: 0, 0.25: 1}}}}\n"
                                           "Done: {tracks: {Tint: {position.z: {0: 0, 0.25: 1}}}}");
               AddFile("bodies/goals.yaml", goalBodies);
-          }) {}
+          }) {
+        // The level's screen has a goal area of its own; these tests bring theirs.
+        for (const Handle<LevelGoalContainer>& shipped : Behaviour::GetAll<LevelGoalContainer>())
+            shipped->Kill();
+    }
 
     // A goal area on the level's screen, above the board's area.
     Handle<LevelGoalContainer> AddArea(const std::string& body) {
