@@ -78,20 +78,20 @@ protected:
                                  ScreenPoint(Vector2(size.X() - .5f, size.Y() - .5f)));
     }
 
-    // What the player can see and touch of a page must fit the screen and its words their boxes.
-    void ExpectFits(const SceneObject& panel, const std::string& name) {
-        const Rect screen = Rect::FromCorners({}, platform->Screen().Size());
+    // What the player can see and touch of a page must keep to the safe area, and its words to
+    // their boxes.
+    void ExpectFits(const SceneObject& panel, const Rect& safe, const std::string& name) {
         for (const Handle<Label>& label : panel.GetComponentsInChildren<Label>())
             if (label->IsActiveAndEnabled() && !label->Text().empty()) {
                 EXPECT_FALSE(label->Overflows()) << name << ": " << label->Text();
-                EXPECT_TRUE(Inside(OnScreen(label->Object()), screen))
+                EXPECT_TRUE(Inside(OnScreen(label->Object()), safe))
                     << name << ": " << label->Text();
             }
         for (const Handle<Button>& button : panel.GetComponentsInChildren<Button>())
             if (button->IsActiveAndEnabled()) {
                 const Vector2 size = button->Object().Rectangle()->Size();
                 EXPECT_GE(std::min(size.x, size.y), 132) << name << ": " << button->Object().name;
-                EXPECT_TRUE(Inside(OnScreen(button->Object()), screen))
+                EXPECT_TRUE(Inside(OnScreen(button->Object()), safe))
                     << name << ": " << button->Object().name;
             }
     }
@@ -132,8 +132,16 @@ TEST_P(LevelScreens, FitEveryShapeOfScreen) {
     // As the bonus shows it.
     hud.Find("Safe/FastForward")->SetActive(true);
     const SceneObject& area = Behaviour::GetByID<UIAreaRect>("FieldRect")->Object();
-    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2520}, {1536, 2048}}) {
+    // A phone, a tall phone with a notch and rounded corners, and a tablet.
+    struct Shape {
+        int width, height, top, bottom;
+    };
+    for (const auto& [width, height, top, bottom] :
+         {Shape{1080, 1920, 0, 0}, Shape{1080, 2520, 110, 70}, Shape{1536, 2048, 0, 0}}) {
         platform->Resize(width, height);
+        const Rect safe(0, static_cast<float>(bottom), static_cast<float>(width),
+                        static_cast<float>(height - top - bottom));
+        platform->SetSafeArea(safe);
         for (const std::string_view page :
              {"Field", "GoalsAreReached", "LevelComplete", "LevelFailed", "Pause"}) {
             Page::Get(page)->Show();
@@ -145,10 +153,10 @@ TEST_P(LevelScreens, FitEveryShapeOfScreen) {
             const std::string name = fmt::format(
                 "level_{}_{}_{}x{}", page, NameOf(Localization::GetLanguage()), width, height);
             KeepPicture(platform->Capture(), name);
-            ExpectFits(hud, name);
+            ExpectFits(hud, safe, name);
             for (const Handle<UIPanel>& panel : Behaviour::GetAll<UIPanel>())
                 if (panel->IsActive() && &panel->Object() != &hud)
-                    ExpectFits(panel->Object(), name);
+                    ExpectFits(panel->Object(), safe, name);
         }
 
         // The board fills its area one way and stays clear of the counters and the buttons.
