@@ -166,7 +166,7 @@ TEST_P(LevelScreens, FitEveryShapeOfScreen) {
         EXPECT_TRUE(std::abs(board.width - room.width) < 2 ||
                     std::abs(board.height - room.height) < 2)
             << width << 'x' << height;
-        for (const char* part : {"Tray", "Jar", "Pause", "FastForward"})
+        for (const char* part : {"Top/Tray", "Top/Jar", "Top/Pause", "FastForward"})
             EXPECT_FALSE(Overlap(OnScreen(*hud.Find(std::string("Safe/") + part)), board))
                 << part << ' ' << width << 'x' << height;
     }
