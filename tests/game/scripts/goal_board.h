@@ -68,9 +68,9 @@ protected:
               AddFile("clips/goals.yaml", goalClips);
               AddFile("bodies/goals.yaml", goalBodies);
           }) {
-        // The level's screen has a goal area of its own; these tests bring theirs.
-        for (const Handle<LevelGoalContainer>& shipped : Behaviour::GetAll<LevelGoalContainer>())
-            shipped->Kill();
+        // The shipped screens of a level have a goal area of their own; these tests bring theirs.
+        ObjectAt("Screen/Level").Destroy();
+        RunFrames();
     }
 
     // A goal area on the level's screen, above the board's area.
