@@ -4,6 +4,7 @@
 #include "game/content/register_content.h"
 #include "game/gameplay/register_gameplay.h"
 #include "game/meta/launcher.h"
+#include "game/meta/register_map.h"
 #include "game/presentation/register_presentation.h"
 #include "game/scripts/register_scripts.h"
 
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterScripts();
     RegisterContent();
     RegisterPresentation();
+    Meta::RegisterMap();
     Meta::Launcher::Register();
 }
 

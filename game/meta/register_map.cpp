@@ -1,0 +1,40 @@
+#include "game/meta/register_map.h"
+
+#include "engine/scene/component_class.h"
+#include "game/game_module.h"
+#include "game/meta/level_button.h"
+#include "game/meta/level_map.h"
+#include "game/meta/level_map_location.h"
+#include "game/meta/level_map_space.h"
+
+namespace KMatchThree::Meta {
+namespace {
+
+std::string MetaName(std::string_view name) {
+    return "KMatchThree.Meta." + std::string(name);
+}
+
+template <class T, class Parent>
+TypeBuilder<T> AddComponent(std::string_view name) {
+    return AddComponentClass<T, Parent>(GameModule(), MetaName(name));
+}
+
+template <class T, class Parent>
+TypeBuilder<T> AddEntity(std::string_view name) {
+    return GameModule().AddClass<T, Parent>(MetaName(name));
+}
+
+} // namespace
+
+void RegisterMap() {
+    AddEntity<LevelMap, GameEntity>("LevelMap");
+    AddEntity<LevelMapLocation, SpacePhysicalItem>("LevelMapLocation");
+    AddEntity<LevelButton, SpacePhysicalItem>("LevelButton");
+    AddEntity<LevelMapSpace, Space>("LevelMapSpace");
+    AddComponent<LevelMapLocationBody, SpaceObject>("LevelMapLocationBody");
+    AddComponent<LevelMapPointsProvider, BaseBehaviour>("LevelMapPointsProvider");
+    AddComponent<LevelButtonBody, SpaceObject>("LevelButtonBody");
+    AddComponent<LevelMapShowButton, BaseBehaviour>("LevelMapShowButton");
+}
+
+} // namespace KMatchThree::Meta
