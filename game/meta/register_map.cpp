@@ -2,10 +2,13 @@
 
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/meta/level_background.h"
 #include "game/meta/level_button.h"
 #include "game/meta/level_map.h"
 #include "game/meta/level_map_location.h"
 #include "game/meta/level_map_space.h"
+#include "game/meta/level_season_scroll_item.h"
+#include "game/meta/parallax_tween_animator.h"
 
 namespace KMatchThree::Meta {
 namespace {
@@ -30,11 +33,15 @@ void RegisterMap() {
     AddEntity<LevelMap, GameEntity>("LevelMap");
     AddEntity<LevelMapLocation, SpacePhysicalItem>("LevelMapLocation");
     AddEntity<LevelButton, SpacePhysicalItem>("LevelButton");
+    AddEntity<LevelBackground, LevelContent>("LevelBackground");
     AddEntity<LevelMapSpace, Space>("LevelMapSpace");
     AddComponent<LevelMapLocationBody, SpaceObject>("LevelMapLocationBody");
     AddComponent<LevelMapPointsProvider, BaseBehaviour>("LevelMapPointsProvider");
+    AddComponent<ParallaxTweenAnimator, BaseBehaviour>("ParallaxTweenAnimator");
     AddComponent<LevelButtonBody, SpaceObject>("LevelButtonBody");
     AddComponent<LevelMapShowButton, BaseBehaviour>("LevelMapShowButton");
+    AddComponent<LevelSeasonVirtualizedScrollItem, VirtualizedScrollItemBase>(
+        "LevelSeasonVirtualizedScrollItem");
 }
 
 } // namespace KMatchThree::Meta

@@ -1,6 +1,9 @@
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/text/text_model.h"
 #include "framework/behaviours/button.h"
 #include "framework/colors/ui_color_scheme.h"
 #include "framework/pages/page.h"
+#include "game/meta/level_season_scroll_item.h"
 #include "map_fixture.h"
 
 namespace KMatchThree::MapTesting {
@@ -52,6 +55,40 @@ TEST_F(MapSpaceTest, AnUnknownMapIDOpensTheFirstStoredMapWithItsAccent) {
     ASSERT_EQ(space->levelMap->ID(), "Fruits");
     space->levelMap->ApplyAccent();
     EXPECT_EQ(UIColorScheme::Current().GetColor("Main.Field"), Color(1, 128 / 255.f, 0, 1));
+}
+
+class WorldListTest : public MapFixture {
+protected:
+    WorldListTest() {
+        LaunchMap(R"(
+List:
+  active: false
+  VirtualizedScrollLegacy: {item: Row}
+  children:
+    Row:
+      active: false
+      LevelSeasonVirtualizedScrollItem: {title: Title}
+      children:
+        Title: {WorldLabel: {}}
+        Flag: {SpriteRenderer: {}, SpriteColorRepaint: {},
+               ColorSchemeRepaintTag: {key: Main.Field, global: false}}
+)");
+    }
+};
+
+TEST_F(WorldListTest, NamesEachStoredMapsWorldInTheMapsAccent) {
+    ObjectAt("List").SetActive(true);
+    RunFrames();
+
+    std::vector<std::string> titles;
+    for (const auto& row :
+         ObjectAt("List").GetComponentsInChildren<LevelSeasonVirtualizedScrollItem>())
+        titles.push_back(row->title->Text());
+    EXPECT_THAT(titles, ElementsAre("Fruits", "Berries", "Fruits"));
+    EXPECT_EQ(ObjectAt("List").Child(1).Find("Flag")->GetComponent<SpriteRenderer>()->color,
+              Color(1, 128 / 255.f, 0, 1));
+    EXPECT_EQ(ObjectAt("List").Child(2).Find("Flag")->GetComponent<SpriteRenderer>()->color,
+              Color::white);
 }
 
 } // namespace

@@ -32,6 +32,10 @@ Jar:
     Star1: {}
     Star2: {}
     Star3: {}
+Pond:
+  LevelMapLocationBody: {top: 4}
+  children:
+    Reed: {ParallaxTweenAnimator: {position: true, topPosition: [0, 2]}}
 Trail: {KLine2D: {}}
 )";
 
