@@ -1,12 +1,15 @@
-#include "game/meta/register_map.h"
+#include "game/meta/register_meta.h"
 
+#include "base/serialization/type_name_packer.h"
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/meta/launcher.h"
 #include "game/meta/level_background.h"
 #include "game/meta/level_button.h"
 #include "game/meta/level_map.h"
 #include "game/meta/level_map_location.h"
 #include "game/meta/level_map_space.h"
+#include "game/meta/level_progress.h"
 #include "game/meta/level_season_scroll_item.h"
 #include "game/meta/parallax_tween_animator.h"
 
@@ -27,8 +30,7 @@ TypeBuilder<T> AddEntity(std::string_view name) {
     return GameModule().AddClass<T, Parent>(MetaName(name));
 }
 
-} // namespace
-
+// The map with its space, locations, buttons and decorations, and the level's background.
 void RegisterMap() {
     AddEntity<LevelMap, GameEntity>("LevelMap");
     AddEntity<LevelMapLocation, SpacePhysicalItem>("LevelMapLocation");
@@ -42,6 +44,25 @@ void RegisterMap() {
     AddComponent<LevelMapShowButton, BaseBehaviour>("LevelMapShowButton");
     AddComponent<LevelSeasonVirtualizedScrollItem, VirtualizedScrollItemBase>(
         "LevelSeasonVirtualizedScrollItem");
+}
+
+} // namespace
+
+void RegisterMeta() {
+    CodeModule& module = GameModule();
+    module
+        .AddClass<LevelProgressModule::Level, ISerializable>(
+            "KMatchThree.Meta.LevelProgressModule+Level")
+        .Mark(SerializeAs("LevelProgress"));
+    module
+        .AddClass<LevelProgressModule::World, ISerializable>(
+            "KMatchThree.Meta.LevelProgressModule+World")
+        .Mark(SerializeShort());
+    module.AddClass<LevelProgressModule, GameData::Module>("KMatchThree.Meta.LevelProgressModule")
+        .Mark(SerializeShort());
+
+    RegisterMap();
+    Launcher::Register();
 }
 
 } // namespace KMatchThree::Meta
