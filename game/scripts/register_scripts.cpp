@@ -4,6 +4,7 @@
 #include "game/game_module.h"
 #include "game/scripts/bombs_bonus.h"
 #include "game/scripts/complete_bonus.h"
+#include "game/scripts/entry_nodes.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
@@ -12,6 +13,7 @@
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
 namespace {
@@ -47,6 +49,13 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
     AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
     AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
+
+    AddCoreClass<OnLaunchNode, LevelScriptNode>("OnLaunchNode");
+    AddCoreClass<LevelStartNode, OnLaunchNode>("LevelStartNode");
+    AddCoreClass<OnFieldStartNode, FieldEventNode>("OnFieldStartNode");
+    AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
+    AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
+    AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
 }
 
 } // namespace KMatchThree
