@@ -1,10 +1,15 @@
 #include "game/scripts/register_scripts.h"
 
 #include "engine/scene/component_class.h"
+#include "game/board/slot_rating_provider.h"
 #include "game/game_module.h"
 #include "game/scripts/bombs_bonus.h"
+#include "game/scripts/collection_goal.h"
+#include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/entry_nodes.h"
+#include "game/scripts/field_nodes.h"
+#include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
@@ -13,6 +18,7 @@
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/star_goal.h"
 #include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
@@ -26,8 +32,22 @@ TypeBuilder<T> AddComponent(std::string_view name) {
 void RegisterGoals() {
     AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
     AddCoreClass<LevelGoalWithIcon, LevelGoal>("LevelGoalWithIcon").Abstract();
+    AddCoreClass<CombinationsGoal, LevelGoalWithIcon>("CombinationsGoal");
+    AddCoreClass<StarGoal, LevelGoalWithIcon, ISlotRatingProvider>("StarGoal");
+    AddCoreClass<CollectionGoal, LevelGoal, ISlotRatingProvider>("CollectionGoal").Abstract();
+    AddCoreClass<ColorCollectionGoal, CollectionGoal, IColored>("ColorCollectionGoal");
+    AddCoreClass<ContentCollectionGoal, CollectionGoal>("ContentCollectionGoal");
     AddComponent<LevelGoalContainer, Behaviour>("LevelGoalContainer");
     AddComponent<LevelGoalCounter, Behaviour>("LevelGoalCounter");
+}
+
+// The nodes that build, empty and remove the board, and the one that ends a won level.
+void RegisterFlowNodes() {
+    AddCoreClass<BuildLevelNode, ActionNode>("BuildLevelNode");
+    AddCoreClass<ClearFieldNode, ActionNode>("ClearFieldNode");
+    AddCoreClass<DestroyFieldNode, ActionNode>("DestroyFieldNode");
+    AddCoreClass<LevelFinalNode, LevelScriptNode>("LevelFinalNode").Abstract();
+    AddCoreClass<LevelCompleteNode, LevelFinalNode>("LevelCompleteNode");
 }
 
 } // namespace
@@ -56,6 +76,7 @@ void RegisterScripts() {
     AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
     AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
     AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
+    RegisterFlowNodes();
 }
 
 } // namespace KMatchThree
