@@ -14,8 +14,9 @@
 #include "game/content/chip.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/score.h"
+#include "game/scripts/level_goal.h"
+#include "game/scripts/level_limitation.h"
 
 #include <fmt/format.h>
 

@@ -447,8 +447,8 @@ protected:
 };
 
 // A goal that can tell why it failed.
-struct Deadline : Aim, IFailReason {
-    std::string GetFailReason() const override { return "too late"; }
+struct Deadline : Aim {
+    std::string GetFailReason() override { return "too late"; }
 };
 
 TEST_F(FailedLevel, ShowsTheFirstReasonThatAnItemOfTheBoardGives) {
