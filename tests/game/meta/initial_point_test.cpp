@@ -12,7 +12,6 @@ namespace KMatchThree::Meta {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pointee;
 
 using InitialPointTest = LevelRun;
 

@@ -128,10 +128,12 @@ TEST_F(LevelRunTest, RestartPlaysTheLevelAgainAndCloseLeavesItForTheMap) {
     EXPECT_THAT(shownPages, ElementsAre("Loading", "Map"));
 
     // Without a level there is nothing to restart, and a close still ends on the map.
+    Page::Get("Field")->Show();
     PuzzleSpace::Restart();
-    PuzzleSpace::Close();
     Settle();
     EXPECT_THAT(LevelSpaces(), IsEmpty());
+    PuzzleSpace::Close();
+    Settle();
     EXPECT_EQ(CurrentPage(), "Map");
 }
 
