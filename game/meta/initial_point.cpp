@@ -3,6 +3,7 @@
 #include "base/serialization/serializator.h"
 #include "base/utilities/execution_timer.h"
 #include "engine/app/application.h"
+#include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/platform/platform.h"
 #include "framework/behaviours/behaviour.h"
@@ -49,7 +50,8 @@ Routine InitialPoint::Logic() {
 Routine InitialPoint::LevelsLoading() {
     co_yield NextStep;
     Global<LevelList>().isLoaded = false;
-    const ExecutionTimer timer("Loading");
+    // On the console, as the launch's own report: the log is for faults of the data.
+    const ExecutionTimer timer("Loading", [](const std::string& report) { Console::Log(report); });
 
     std::string text;
     co_yield TextData::LoadTextProcess(std::string(LevelScriptOrdered::previewsFolder) + '/' +

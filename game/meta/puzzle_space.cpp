@@ -270,6 +270,7 @@ Routine PuzzleSpace::NextLevelLogic() {
 }
 
 Routine PuzzleSpace::BackToMap() {
+    // Here the life that the start locked goes back to the player, once lives exist.
     DestroyLevelSpace();
     co_yield NextStep;
     ShowPage("Map");
