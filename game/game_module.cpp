@@ -6,6 +6,7 @@
 #include "game/meta/register_meta.h"
 #include "game/presentation/register_presentation.h"
 #include "game/scripts/register_scripts.h"
+#include "game/ui/register_ui.h"
 
 namespace KMatchThree {
 
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterScripts();
     RegisterContent();
     RegisterPresentation();
+    RegisterUI();
     Meta::RegisterMeta();
 }
 

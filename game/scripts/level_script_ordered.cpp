@@ -5,7 +5,10 @@
 #include "base/utilities/extension_string.h"
 #include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
+#include "framework/behaviours/behaviour.h"
+#include "framework/labels/label_format.h"
 #include "framework/storage/object_list.h"
+#include "game/meta/level_progress.h"
 
 #include <algorithm>
 
@@ -18,6 +21,15 @@ struct Worlds {
 };
 
 } // namespace
+
+void LevelScriptOrdered::OnSelect() {
+    for (const auto& label : Behaviour::GetAllByID<LabelFormat>("LevelNumber"))
+        label->SetWord("value", order);
+    const auto world = Meta::LevelProgressModule::Get()->GetWorldPropgress(worldName, true);
+    const int score = world->GetBestScore(ID);
+    for (const auto& label : Behaviour::GetAllByID<LabelFormat>("Score"))
+        label->SetWord("value", score);
+}
 
 std::string LevelScriptOrdered::LocalizationPath() const {
     return worldName + '/' + localizationKey;

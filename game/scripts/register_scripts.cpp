@@ -2,14 +2,18 @@
 
 #include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/scripts/bombs_bonus.h"
 #include "game/scripts/complete_bonus.h"
+#include "game/scripts/entry_nodes.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
 #include "game/scripts/level_script_ordered.h"
+#include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
 namespace {
@@ -33,9 +37,10 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
     AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<LevelMovements, LevelLimitation>("LevelMovements");
-    AddComponentClass<LevelLimitationBody, SpaceObject>(GameModule(),
-                                                        "KMatchThree.Core.LevelLimitationBody");
+    AddComponent<LevelLimitationBody, SpaceObject>("LevelLimitationBody");
     AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
+    AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
+    AddCoreClass<LevelScriptPipeline, GameEntity>("LevelScriptPipeline");
     RegisterGoals();
     AddCoreClass<LevelScriptOrdered, LevelScriptBase>("LevelScriptOrdered");
     AddCoreClass<LevelScriptOrderedPreviews, ISerializable>("LevelScriptOrderedPreviews");
@@ -44,6 +49,13 @@ void RegisterScripts() {
     AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
     AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
     AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
+
+    AddCoreClass<OnLaunchNode, LevelScriptNode>("OnLaunchNode");
+    AddCoreClass<LevelStartNode, OnLaunchNode>("LevelStartNode");
+    AddCoreClass<OnFieldStartNode, FieldEventNode>("OnFieldStartNode");
+    AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
+    AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
+    AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
 }
 
 } // namespace KMatchThree
