@@ -3,12 +3,14 @@
 #include "base/utilities/extension_string.h"
 #include "engine/core/global.h"
 #include "engine/platform/platform.h"
+#include "framework/bodies/asset_manager.h"
 #include "framework/labels/reference_values.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/pages/page.h"
 #include "framework/storage/game_settings.h"
 #include "framework/storage/text_data.h"
 #include "framework/storage/text_keys.h"
+#include "game/meta/level_map_location.h"
 #include "game/scripts/level_script.h"
 
 namespace KMatchThree::Meta {
@@ -50,6 +52,10 @@ std::shared_ptr<LevelScriptBase> Launcher::GetTestScript() {
 
     const auto script = LevelScriptBase::LoadScript(
         TextData::LoadText(type + '/' + FormatText(LevelScriptBase::fileNameFormat, id)), false);
+    // A level of no map stands in front of the first location there is, at its middle.
+    if (const auto location = AssetManager::GetTemplate<LevelMapLocationBody>(); script && location)
+        script->background =
+            LevelBackgroundInfo(location->Object().name, (location->bottom + location->top) / 2);
     return script;
 }
 

@@ -15,6 +15,7 @@
 #include "game/board/level_content.h"
 #include "game/board/level_events.h"
 #include "game/meta/initial_point.h"
+#include "game/meta/level_background.h"
 #include "game/meta/level_button.h"
 #include "game/meta/level_map.h"
 #include "game/meta/level_map_space.h"
@@ -156,6 +157,11 @@ Routine PuzzleSpace::Launch() {
     if (const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(script))
         ordered->OnSelect();
     GetContext()->SetArgument<LevelScriptBase>(script);
+    if (!script->background.name.empty()) {
+        const auto background = GameEntity::New<LevelBackground>();
+        background->info = script->background;
+        AddItem(background);
+    }
     OnLaunch(script);
     if (scriptEvents)
         attentionWatch = scriptEvents->onPlayerAttention.Subscribe(weak_from_this(),

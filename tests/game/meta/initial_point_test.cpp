@@ -7,6 +7,7 @@
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "level_run.h"
+#include "map_fixture.h"
 
 namespace KMatchThree::Meta {
 namespace {
@@ -57,6 +58,17 @@ TEST_F(InitialPointTest, TheAboutLabelNamesTheGameItsMakerAndItsVersion) {
     EXPECT_EQ(label->GetWord("appname"), info.productName);
     EXPECT_EQ(label->GetWord("company"), info.companyName);
     EXPECT_EQ(label->GetWord("version"), info.version);
+}
+
+class TestLevelsMap : public MapTesting::MapFixture {};
+
+TEST_F(TestLevelsMap, OpensFromTheDebugPanel) {
+    LaunchMap();
+    RunDebugAction("Open Test Levels Map");
+    Settle();
+    EXPECT_EQ(LevelMapSpace::NextLevelMapID(), "TestLevels");
+    EXPECT_TRUE(Space::Find<LevelMapSpace>());
+    EXPECT_EQ(Page::GetCurrent()->ID(), "Map");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "base/serialization/serializator.h"
 #include "engine/core/console.h"
+#include "framework/bodies/asset_manager.h"
 #include "game/meta/launcher.h"
+#include "game/meta/level_map_location.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tests/support/game_test.h"
 
@@ -71,6 +73,7 @@ TEST_F(LauncherTest, TheTestHookReadsTheLevelThatTwoPreferencesNameOnce) {
     level.ID = "7";
     level.name = "Plums";
     AddFile("LevelScriptOrdered/level_7.ks", Serializator::ToTextData(level));
+    AddFile("bodies/hook.yaml", "Glade: {LevelMapLocationBody: {bottom: -1, top: 9}}");
     LaunchGame();
 
     Preferences& preferences = platform->Prefs();
@@ -86,6 +89,11 @@ TEST_F(LauncherTest, TheTestHookReadsTheLevelThatTwoPreferencesNameOnce) {
     ASSERT_TRUE(script);
     EXPECT_FALSE(script->IsPreview());
     EXPECT_EQ(script->name, "Plums");
+    // It stands before the middle of the first location body of the game.
+    const auto location =
+        AssetManager::GetTemplate<Meta::LevelMapLocationBody>(script->background.name);
+    ASSERT_TRUE(location);
+    EXPECT_EQ(script->background.offset, (location->bottom + location->top) / 2);
     EXPECT_FALSE(preferences.HasKey(id));
     EXPECT_FALSE(preferences.HasKey(type));
 

@@ -52,6 +52,7 @@ void AttentionNode::OnLauch() {
 LevelRun::LevelRun() {
     GameModule().AddClass<AttentionNode, LevelScriptNode>("Test.AttentionNode");
     AddFile("scene/Main.yaml", scene);
+    AddFile("bodies/level_run.yaml", "Glade: {LevelMapLocationBody: {bottom: -1, top: 9}}");
     AddData("Pages", PagesOf({"Loading", "Map", "Field", "LevelSelected", "Pause"}));
 
     LevelScriptOrderedPreviews previews;

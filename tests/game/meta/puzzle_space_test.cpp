@@ -1,6 +1,8 @@
 #include "framework/cameras/camera_operator.h"
 #include "framework/cameras/space_camera.h"
 #include "game/board/level_events.h"
+#include "game/meta/level_background.h"
+#include "game/meta/level_map_location.h"
 #include "game/meta/level_map_space.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/scripts/level_script_pipeline.h"
@@ -52,6 +54,22 @@ TEST_F(LevelRunTest, ALevelIsLaunchedFromItsFullFileAndShowsItsScreenWhenItFirst
     space->scriptEvents->onPlayerAttention.Raise();
     Settle();
     EXPECT_EQ(CurrentPage(), "Pause");
+}
+
+TEST_F(LevelRunTest, ALevelOfTheMapHasItsLocationBehindItsBoard) {
+    const auto level = Level("Orchard", 1);
+    PuzzleSpace::Start(level);
+    Settle();
+    EXPECT_FALSE(LevelSpaces().at(0)->GetContext()->Get<LevelBackground>());
+
+    level->background = LevelBackgroundInfo("Glade", 3);
+    PuzzleSpace::Start(level);
+    Settle();
+    const auto background = LevelSpaces().at(0)->GetContext()->Get<LevelBackground>();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->info.name, "Glade");
+    EXPECT_EQ(background->offset, 3);
+    EXPECT_TRUE(background->locationBody);
 }
 
 TEST_F(LevelRunTest, AStartEndsTheLevelBeforeAndAnotherLaunchOfALevelFindsItLoaded) {
