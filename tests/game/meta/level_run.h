@@ -25,7 +25,8 @@ struct AttentionNode : LevelScriptNode {
 
 // The game launched headless on a scene of the standard buttons, with plain pages and a level list
 // of two worlds: "Orchard" with the levels 1 to 3, and "Grove" with its level 1 and a level 2 whose
-// file is missing. Each level is an AttentionNode. The pages shown are recorded.
+// file is missing. Each level is an AttentionNode, and "Glade" is the body of a map location. The
+// pages shown are recorded.
 class LevelRun : public GameTest {
 protected:
     LevelRun();
