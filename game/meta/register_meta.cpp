@@ -2,7 +2,11 @@
 
 #include "base/serialization/type_name_packer.h"
 #include "engine/scene/component_class.h"
+#include "framework/labels/reference_values.h"
+#include "framework/launch/launch.h"
 #include "game/game_module.h"
+#include "game/meta/game_binder.h"
+#include "game/meta/initial_point.h"
 #include "game/meta/launcher.h"
 #include "game/meta/level_background.h"
 #include "game/meta/level_button.h"
@@ -12,6 +16,7 @@
 #include "game/meta/level_progress.h"
 #include "game/meta/level_season_scroll_item.h"
 #include "game/meta/parallax_tween_animator.h"
+#include "game/meta/puzzle_space.h"
 
 namespace KMatchThree::Meta {
 namespace {
@@ -60,9 +65,15 @@ void RegisterMeta() {
         .Mark(SerializeShort());
     module.AddClass<LevelProgressModule, GameData::Module>("KMatchThree.Meta.LevelProgressModule")
         .Mark(SerializeShort());
+    module.AddClass<PuzzleSpace, Space>("KMatchThree.Meta.PuzzleSpace");
 
     RegisterMap();
     Launcher::Register();
+    ReferenceValues::Declare("HasNextLevel", PuzzleSpace::HasNextLevel);
+    OnLaunchAttribute::AddStep(GameBinder::launchOrder, "KMatchThree.Core.GameBinder:Launch",
+                               GameBinder::Launch);
+    OnLaunchAttribute::AddStep(InitialPoint::launchOrder, "KMatchThree.Meta.InitialPoint:Logic",
+                               InitialPoint::Logic);
 }
 
 } // namespace KMatchThree::Meta

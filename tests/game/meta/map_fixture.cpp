@@ -3,6 +3,7 @@
 #include "engine/drawing/camera.h"
 #include "framework/animation/content_animator.h"
 #include "game/game_module.h"
+#include "game/meta/initial_point.h"
 
 #include <fmt/core.h>
 
@@ -65,6 +66,10 @@ MapFixture::MapFixture(int width, int height)
 
 void MapFixture::LaunchMap(std::string scene) {
     Launch(std::move(scene));
+    // The launch's own level list, which has none of these levels, comes in the background.
+    for (int frame = 0; frame < 60 && !InitialPoint::IsLevelsLoaded(); ++frame)
+        RunFrames();
+    ASSERT_TRUE(InitialPoint::IsLevelsLoaded());
     world = std::make_shared<LevelWorld>(std::string(worldName));
     for (int order = 1; order <= levelCount; ++order) {
         const auto level = std::make_shared<LevelScriptOrdered>();
