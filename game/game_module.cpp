@@ -3,9 +3,10 @@
 #include "game/board/register_board.h"
 #include "game/content/register_content.h"
 #include "game/gameplay/register_gameplay.h"
-#include "game/meta/launcher.h"
+#include "game/meta/register_meta.h"
 #include "game/presentation/register_presentation.h"
 #include "game/scripts/register_scripts.h"
+#include "game/ui/register_ui.h"
 
 namespace KMatchThree {
 
@@ -22,7 +23,8 @@ void RegisterGame() {
     RegisterScripts();
     RegisterContent();
     RegisterPresentation();
-    Meta::Launcher::Register();
+    RegisterUI();
+    Meta::RegisterMeta();
 }
 
 } // namespace KMatchThree

@@ -14,8 +14,9 @@
 #include "game/content/chip.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/score.h"
+#include "game/scripts/level_goal.h"
+#include "game/scripts/level_limitation.h"
 
 #include <fmt/format.h>
 
@@ -52,7 +53,9 @@ Routine LevelGameplay::DoExternalTasks() {
 }
 
 Routine LevelGameplay::ExternalTaskProcessor() {
-    while (HasExternalTasks()) {
+    // A task that queued work for the turn loop, such as a bonus that wants its bombs matched,
+    // gets that work done before the next requester is let in.
+    while (HasExternalTasks() && !GetNextTask()) {
         const std::shared_ptr<ExternalTask> task = externalTasks.front();
         externalTasks.erase(externalTasks.begin());
         // A requester that gave its task back before it was granted wants nothing any more;

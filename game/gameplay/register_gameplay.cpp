@@ -1,7 +1,6 @@
 #include "game/gameplay/register_gameplay.h"
 
 #include "game/game_module.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/reactions.h"
 #include "game/gameplay/score.h"
@@ -11,8 +10,6 @@ namespace KMatchThree {
 void RegisterGameplay() {
     AddCoreClass<Score, GameEntity>("Score");
     AddCoreClass<Reaction, LevelContent>("Reaction").Abstract();
-    AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
-    AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
     AddCoreClass<MatchThreeGameplay, LevelGameplay>("MatchThreeGameplay");
     AddCoreClass<MatchThreeGameplay::Combination, ISerializable>("MatchThreeGameplay+Combination");
 }

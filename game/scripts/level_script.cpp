@@ -4,15 +4,21 @@
 #include "base/serialization/serializator.h"
 #include "base/serialization/writer.h"
 #include "base/utilities/extension_string.h"
+#include "base/utilities/routine_extensions.h"
 #include "engine/core/errors.h"
 #include "engine/reflection/class_registry.h"
 #include "framework/contexts/live_context.h"
 #include "framework/nodes/basic_nodes.h"
+#include "framework/routines/global_coroutine.h"
 #include "framework/storage/object_list.h"
 #include "framework/storage/text_data.h"
 #include "game/board/content_info.h"
 #include "game/board/level_color_settings.h"
 #include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_ordered.h"
+
+#include <iterator>
+#include <utility>
 
 namespace KMatchThree::inline Core {
 
@@ -31,6 +37,23 @@ std::shared_ptr<LevelScriptBase> LevelScriptBase::LoadScript(std::string raw, bo
     return std::dynamic_pointer_cast<LevelScriptBase>(object);
 }
 
+std::vector<std::string> LevelScriptBase::GetLocalizationKeys() {
+    const std::string path = std::string(LevelScriptOrdered::previewsFolder) + '/' +
+                             std::string(LevelScriptOrdered::previewsFile);
+    LevelScriptOrderedPreviews previews;
+    Serializator::FromTextData(previews, TextData::LoadText(path));
+    std::vector<std::string> keys;
+    for (const auto& level : previews.scripts) {
+        if (!level->IsLocalized())
+            continue;
+        // A level that cannot be loaded is logged, and stays a preview without nodes.
+        GlobalCoroutine::Run(Complete(level->LoadCompletely()));
+        for (const auto& node : level->GetNodes<ILocalizedLevelScriptNode>())
+            std::ranges::move(node->GetLocalizationKeys(*level), std::back_inserter(keys));
+    }
+    return keys;
+}
+
 Routine LevelScriptBase::LoadCompletely() {
     if (!preview)
         co_return;
@@ -43,9 +66,16 @@ Routine LevelScriptBase::LoadCompletely() {
     if (raw.empty())
         throw NullReferenceError("The design doesn't have raw data for loading");
     preview = false;
-    const std::string text = std::move(raw);
-    raw.clear();
-    Serializator::FromTextData(*this, text);
+    std::string text = std::exchange(raw, {});
+    try {
+        Serializator::FromTextData(*this, text);
+    } catch (...) {
+        // A document read in part must not pass for a whole one: it stays a preview, and the
+        // next try fails as this one did.
+        preview = true;
+        raw = std::move(text);
+        throw;
+    }
 }
 
 std::string LevelScriptBase::FilePath() const {

@@ -1,15 +1,61 @@
 #include "game/scripts/register_scripts.h"
 
+#include "engine/scene/component_class.h"
 #include "game/game_module.h"
+#include "game/scripts/bombs_bonus.h"
+#include "game/scripts/complete_bonus.h"
+#include "game/scripts/entry_nodes.h"
+#include "game/scripts/level_goal.h"
+#include "game/scripts/level_goal_counter.h"
+#include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script.h"
 #include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_ordered.h"
+#include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
+namespace {
+
+template <class T, class Parent>
+TypeBuilder<T> AddComponent(std::string_view name) {
+    return AddComponentClass<T, Parent>(GameModule(), "KMatchThree.Core." + std::string(name));
+}
+
+void RegisterGoals() {
+    AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
+    AddCoreClass<LevelGoalWithIcon, LevelGoal>("LevelGoalWithIcon").Abstract();
+    AddComponent<LevelGoalContainer, Behaviour>("LevelGoalContainer");
+    AddComponent<LevelGoalCounter, Behaviour>("LevelGoalCounter");
+}
+
+} // namespace
 
 void RegisterScripts() {
     AddCoreClass<LevelStars, ISerializable>("LevelStars");
     AddCoreClass<LevelScriptBase, NodeSystem>("LevelScriptBase");
+    AddCoreClass<LevelLimitation, LevelScriptExtension>("LevelLimitation").Abstract();
+    AddCoreClass<LevelMovements, LevelLimitation>("LevelMovements");
+    AddComponent<LevelLimitationBody, SpaceObject>("LevelLimitationBody");
+    AddCoreClass<CompleteBonus, LevelContent>("CompleteBonus").Abstract();
+    AddCoreClass<BombsBonus, CompleteBonus>("BombsBonus");
+    AddCoreClass<LevelScriptPipeline, GameEntity>("LevelScriptPipeline");
+    RegisterGoals();
+    AddCoreClass<LevelScriptOrdered, LevelScriptBase>("LevelScriptOrdered");
+    AddCoreClass<LevelScriptOrderedPreviews, ISerializable>("LevelScriptOrderedPreviews");
+
+    AddCoreInterface<ILocalizedLevelScriptNode>("ILocalizedLevelScriptNode");
+    AddCoreClass<LevelScriptNode, Node>("LevelScriptNode").Abstract();
+    AddCoreClass<ActionNode, LevelScriptNode>("ActionNode");
+    AddCoreClass<FieldEventNode, LevelScriptNode>("FieldEventNode");
+
+    AddCoreClass<OnLaunchNode, LevelScriptNode>("OnLaunchNode");
+    AddCoreClass<LevelStartNode, OnLaunchNode>("LevelStartNode");
+    AddCoreClass<OnFieldStartNode, FieldEventNode>("OnFieldStartNode");
+    AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
+    AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
+    AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
 }
 
 } // namespace KMatchThree

@@ -13,11 +13,13 @@
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
-#include "game/gameplay/level_goal.h"
 #include "game/gameplay/matching_pool.h"
 #include "game/gameplay/reactions.h"
+#include "game/scripts/level_goal.h"
+#include "game/scripts/level_limitation.h"
 #include "tests/support/space_fixture.h"
 
+#include <algorithm>
 #include <deque>
 
 // A row of beads on a board whose gameplay destroys what the test tells it to.
@@ -71,8 +73,10 @@ struct Echo : Reaction {
 };
 
 struct Aim : LevelGoal {
-    bool IsComplete() const override { return complete; }
+    bool IsComplete() override { return complete; }
     bool IsFailed() const override { return failed; }
+    std::string GetCounterValue() override { return {}; }
+    std::shared_ptr<const Sprite> GetIcon() const override { return nullptr; }
 
     bool complete = false;
     bool failed = false;
@@ -80,8 +84,10 @@ struct Aim : LevelGoal {
 
 struct MoveLimit : LevelLimitation, IFailReason {
     bool AllowToMove() const override { return moves > 0; }
+    int GetUnits(int max) const override { return std::min(moves, max); }
     void OnMove() override { --moves; }
-    std::string GetFailReason() const override { return "out of moves"; }
+    void UpdateCounter(LevelLimitationBody& /*body*/) override {}
+    std::string GetFailReason() override { return "out of moves"; }
 
     int moves = 5;
 };

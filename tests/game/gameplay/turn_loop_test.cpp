@@ -166,12 +166,16 @@ TEST_F(TurnLoop, GrantsExternalTasksOneAtATimeInRequestOrderAndDropsOneReleasedE
     EXPECT_EQ(last->GetState(), ExternalTask::State::Started)
         << "the task released before its grant must not hold up the next";
 
-    // The last one changes the board and asks for gravity: the wait ends without a move.
+    // The last one changes the board and asks for gravity: the wait ends without a move, and a
+    // task requested meanwhile is granted only on the board that has settled again.
     mode->NextTask<GravityTask>();
+    const auto next = mode->NewExternalTask();
     last->Dispose();
     tasks.clear();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(StepUntil([&] { return next->GetState() == ExternalTask::State::Started; }));
     EXPECT_THAT(tasks, ElementsAre("GravityTask", "MatchingTask", "ReactionTask", "WaitTask"));
+    next->Dispose();
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->Turns(), 0);
     EXPECT_TRUE(mode->ExternalTasks().empty());
 }
@@ -447,8 +451,8 @@ protected:
 };
 
 // A goal that can tell why it failed.
-struct Deadline : Aim, IFailReason {
-    std::string GetFailReason() const override { return "too late"; }
+struct Deadline : Aim {
+    std::string GetFailReason() override { return "too late"; }
 };
 
 TEST_F(FailedLevel, ShowsTheFirstReasonThatAnItemOfTheBoardGives) {

@@ -1,13 +1,19 @@
 #include "../board/board_records.h"
+#include "base/utilities/routine_extensions.h"
+#include "engine/core/errors.h"
+#include "framework/nodes/basic_nodes.h"
 #include "game/board/content_info.h"
 #include "game/board/item_color_palette.h"
 #include "game/board/level_color_settings.h"
 #include "game/scripts/level_script.h"
+#include "game/scripts/level_script_node.h"
+#include "game/scripts/level_script_ordered.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr auto document = R"ks({type: KMatchThree.Core.LevelScriptBase, id: "12", name: Orchard,
@@ -16,7 +22,15 @@ constexpr auto document = R"ks({type: KMatchThree.Core.LevelScriptBase, id: "12"
     nodes: {{type: Kovalt.Nodes.LogNode, ID: 1, message: hi}, {type: Kovalt.Nodes.IfNode, ID: 2}},
     connections: {"(2, 2)-(1, 0)"}})ks";
 
-class LevelScript : public BoardRecords {};
+class LevelScript : public BoardRecords {
+protected:
+    // Runs the routine to its end at once, with the routines nested in it.
+    static void RunToEnd(Routine routine) {
+        const Routine whole = Complete(std::move(routine));
+        while (whole.Step()) {
+        }
+    }
+};
 
 TEST_F(LevelScript, StoresItsHeaderFirstAndTheRestUnlessOnlyTheHeaderIsWritten) {
     const auto script = Read<LevelScriptBase>(document);
@@ -68,6 +82,100 @@ TEST_F(LevelScript, ReadsOnlyItsHeaderAsAPreview) {
     EXPECT_THAT(complete.extensions, IsEmpty());
     EXPECT_THAT(complete.GetNodes(), IsEmpty());
     EXPECT_THAT(complete.Connections(), IsEmpty());
+}
+
+TEST_F(LevelScript, CountsTheStarsThatAScoreReachesAndKeepsAThresholdThatIsNotStored) {
+    const LevelStars stars;
+    for (const auto [score, count] :
+         {std::pair{-1, 0}, {49, 0}, {50, 1}, {99, 1}, {100, 2}, {199, 2}, {200, 3}, {100000, 3}})
+        EXPECT_EQ(stars.GetCount(score), count) << score;
+    EXPECT_THAT((std::vector{stars.GetValue(0), stars.GetValue(1), stars.GetValue(2),
+                             stars.GetValue(3), stars.GetValue(4)}),
+                ElementsAre(0, 50, 100, 200, 0));
+
+    const auto script = Read<LevelScriptBase>(
+        R"ks({type: KMatchThree.Core.LevelScriptBase, stars: {type: KMatchThree.Core.LevelStars, 2: 7}})ks");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(std::tuple(script->stars->First, script->stars->Second, script->stars->Third),
+              std::tuple(50, 7, 200));
+    // Thresholds that do not grow are taken as they are.
+    EXPECT_EQ(script->stars->GetCount(60), 2);
+}
+
+TEST_F(LevelScript, LoadsAPreviewCompletelyFromItsKeptTextOrElseFromItsFile) {
+    AddFile("LevelScriptBase/level_12.ks", R"ks({type: KMatchThree.Core.LevelScriptBase,
+        id: "12", name: FromFile, nodes: {{type: Kovalt.Nodes.LogNode, ID: 4}}})ks");
+
+    const auto kept = LevelScriptBase::Load<LevelScriptBase>(document, true);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsPreview());
+    EXPECT_EQ(kept->raw, document);
+    EXPECT_EQ(kept->ID, "12");
+    EXPECT_THAT(kept->GetNodes(), IsEmpty());
+    EXPECT_FALSE(LevelScriptBase::Load<LevelScriptOrdered>(document, true));
+    RunToEnd(kept->LoadCompletely());
+    EXPECT_FALSE(kept->IsPreview());
+    EXPECT_EQ(kept->name, "Orchard") << "the file was read, not the kept text";
+    EXPECT_THAT(kept->raw, IsEmpty());
+    EXPECT_EQ(kept->GetNodes().size(), 2);
+    EXPECT_EQ(kept->extensions.size(), 2);
+
+    const auto filed = std::make_shared<LevelScriptBase>();
+    filed->ID = "12";
+    filed->MarkAsPreview();
+    RunToEnd(filed->LoadCompletely());
+    EXPECT_FALSE(filed->IsPreview());
+    EXPECT_EQ(filed->name, "FromFile");
+    EXPECT_EQ(filed->GetNodes().size(), 1);
+
+    // A complete document is left as it is, whatever text it keeps.
+    const auto complete = LevelScriptBase::Load<LevelScriptBase>(document, false);
+    complete->name = "Renamed";
+    RunToEnd(complete->LoadCompletely());
+    EXPECT_EQ(complete->name, "Renamed");
+}
+
+TEST_F(LevelScript, APreviewThatCannotBeLoadedRaisesAndStaysAPreview) {
+    const auto missing = std::make_shared<LevelScriptBase>();
+    missing->ID = "13";
+    missing->MarkAsPreview();
+    EXPECT_THAT([&] { RunToEnd(missing->LoadCompletely()); },
+                testing::ThrowsMessage<NullReferenceError>(
+                    HasSubstr("The design doesn't have raw data for loading")));
+    EXPECT_TRUE(missing->IsPreview());
+
+    constexpr auto broken = R"ks({type: KMatchThree.Core.LevelScriptBase, id: "14",
+        nodes: {{type: Kovalt.Nodes.LogNode, ID: 1}}, connections: {"(1, 0)+(1, 0)"}})ks";
+    const auto misread = LevelScriptBase::Load<LevelScriptBase>(broken, true);
+    ASSERT_TRUE(misread);
+    EXPECT_THROW(RunToEnd(misread->LoadCompletely()), FormatError);
+    EXPECT_TRUE(misread->IsPreview());
+    EXPECT_EQ(misread->raw, broken) << "a second try would find nothing to read";
+}
+
+TEST_F(LevelScript, NamesItselfAndItsKeysAfterItsWorldWhenItHasOne) {
+    LevelScriptBase plain;
+    EXPECT_EQ(plain.ToString(), "Level Script Base");
+    EXPECT_FALSE(plain.IsLocalized());
+    plain.localizationKey = "L1";
+    plain.name = "Orchard";
+    EXPECT_TRUE(plain.IsLocalized());
+    EXPECT_EQ(plain.GetFullLocalizationKey("title"), "Levels/L1/title");
+    EXPECT_EQ(plain.ToString(), "Orchard");
+
+    LevelScriptOrdered ordered;
+    ordered.order = 3;
+    ordered.ID = "12";
+    EXPECT_EQ(ordered.ToString(), "3. Level Script Ordered");
+    EXPECT_EQ(ordered.FilePath(), "LevelScriptOrdered/level_12.ks");
+    ordered.worldName = "Forest";
+    ordered.localizationKey = "L1";
+    ordered.name = "Orchard";
+    EXPECT_EQ(ordered.GetFullLocalizationKey("title"), "Levels/Forest/L1/title");
+    EXPECT_EQ(ordered.ToString(), "3. Orchard");
+
+    EXPECT_THAT(plain.GetSupportedNodeTypes(),
+                ElementsAre(&TypeOf<LevelScriptNode>(), &TypeOf<BasicNode>()));
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace KMatchThree {
+
+// The interface behaviours of the level's screen.
+void RegisterUI();
+
+} // namespace KMatchThree
