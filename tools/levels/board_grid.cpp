@@ -26,7 +26,10 @@ std::shared_ptr<ContentInfo> Design(std::string_view id) {
     const auto item = LevelContent::GetItem<LevelContent>(id);
     if (!item)
         throw std::runtime_error(fmt::format("The catalogue has no item '{}'", id));
-    return std::make_shared<ContentInfo>(item);
+    auto design = std::make_shared<ContentInfo>(item);
+    // Made now, as reading the level makes them, so that the level writes the same after a read.
+    design->Variables();
+    return design;
 }
 
 template <class V>
