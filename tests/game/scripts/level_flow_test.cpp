@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace KMatchThree::ScriptTesting {
 namespace {
@@ -83,9 +84,12 @@ TEST_F(LevelFlow, AWonLevelTurnsTheMovesLeftIntoBombsSavesTheResultAndAwardsTheS
 
     // Rank by rank, a quarter of a second apart; the two of rank 2 together, and never rank 3.
     std::map<std::string, int> awards;
+    const std::set<std::string> ownStars = {"Star1", "Star2", "Twin2", "Star3"};
     for (int frame = 0; frame < 90; ++frame) {
+        // The level's card of the shipped screens has stars of its own, which are awarded too.
         for (const auto& star : Behaviour::GetAll<LevelCompleteStar>())
-            if (star->GetAnimator()->IsPlaying(LevelCompleteStar::awardClip))
+            if (ownStars.contains(star->Object().name) &&
+                star->GetAnimator()->IsPlaying(LevelCompleteStar::awardClip))
                 awards.try_emplace(star->Object().name, frame);
         Frame();
     }
@@ -162,6 +166,20 @@ TEST_F(LevelFlow, AForcedEndWinsWhateverTheGoalsSayAndKeepsABetterBestScore) {
     EXPECT_EQ(bombs, 3);
     EXPECT_EQ(Orchard()->GetBestScore("7"), 5000);
     EXPECT_EQ(Meta::LevelProgressModule::Get()->successCount, 1);
+}
+
+TEST_F(LevelFlow, PointsScoredWhileTheBoardSlidesAwayCountInTheResult) {
+    Start(Script(0, 2, CompleteType::ReachGoals, ""));
+    const float placed = field->Root()->LocalPosition().x;
+    Move(strawberries[0]);
+    Move(strawberries[1]);
+    ASSERT_TRUE(FrameUntil([&] { return field->Root()->LocalPosition().x < placed - 1; }, 120))
+        << "the won board slides away";
+    ASSERT_TRUE(field->IsAlive());
+    score->AddScore(500);
+    ASSERT_TRUE(FrameUntil([this] { return IsCurrent("LevelComplete"); }, 600)) << Report();
+    EXPECT_EQ(Word("Score"), "540");
+    EXPECT_EQ(Orchard()->GetBestScore("7"), 540);
 }
 
 // Fast forward pressed in every frame in which its button takes a press, each in a level run of
