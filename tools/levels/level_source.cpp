@@ -10,6 +10,7 @@
 #include "game/board/slot_layers.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/entry_nodes.h"
 #include "game/scripts/field_nodes.h"
@@ -204,6 +205,11 @@ std::vector<std::shared_ptr<ContentInfo>> Goals(const DataNode& source, int colo
         return goals;
     for (const DataNode& goal : list->Items()) {
         const auto item = Item<LevelGoal>(goal.At("goal"), "goal");
+        // It would count all as its default number of matches.
+        const DataNode* const count = goal.Find("count");
+        if (count && count->IsScalar() && count->Text() == "all" &&
+            std::dynamic_pointer_cast<const CombinationsGoal>(item))
+            count->Fail(fmt::format("'{}' counts matches, and needs a number", item->ID()));
         goals.push_back(Design(item, goal, "goal", colours));
     }
     return goals;

@@ -138,6 +138,7 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {", colour: Y", ""},
         {"count: 9", "count: 9, layers: 2"},
         {"content: Crate", "content: Lid"},
+        {"FruitGoal, colour: Y, count: 9", "MatchGoal, count: all"},
         {"board: |", "bored: |"},
     };
     const std::vector<std::string> expected = {
@@ -150,6 +151,7 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         "7.yaml:8: 'FruitGoal' needs a 'colour'",
         "7.yaml:8: 'FruitGoal' takes no 'layers'",
         "7.yaml:9: The catalogue has no slot content 'Lid'",
+        "7.yaml:8: 'MatchGoal' counts matches, and needs a number",
         "7.yaml:10: Unknown key 'bored'",
     };
     for (std::size_t index = 0; index < changes.size(); ++index) {
