@@ -11,6 +11,7 @@
 #include "game/board/slot_content.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
+#include "game/board/slot_rating_provider.h"
 #include "game/board/slots.h"
 #include "game/board/walls.h"
 #include "game/game_module.h"
@@ -47,6 +48,7 @@ void RegisterContents() {
     AddCoreInterface<IBigSlotContent>("IBigSlotContent");
     AddCoreInterface<IBlocking>("IBlocking");
     AddCoreInterface<IPushable>("IPushable");
+    AddCoreInterface<ISlotRatingProvider>("ISlotRatingProvider");
     AddCoreClass<SlotContent, LevelContent>("SlotContent");
     AddCoreClass<Slot, LevelContent>("Slot");
     AddCoreClass<Slots, LevelContent>("Slots");

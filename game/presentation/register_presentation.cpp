@@ -17,6 +17,7 @@
 #include "game/presentation/slot_renderer.h"
 #include "game/presentation/slots_body.h"
 #include "game/presentation/sprite_helper.h"
+#include "game/presentation/transition_effect.h"
 #include "game/presentation/ui_area_rect.h"
 
 namespace KMatchThree::inline Core {
@@ -39,6 +40,8 @@ void RegisterEffectLogicProviders() {
     AddCoreClass<LinedExplosionLogicProvider, IEffectLogicProvider>("LinedExplosionLogicProvider");
     AddCoreClass<SlotHighlighterLogicProvider, IEffectLogicProvider>(
         "SlotHighlighterLogicProvider");
+    AddCoreClass<TransitionEffectLogicProvider, IEffectLogicProvider>(
+        "TransitionEffectLogicProvider");
 }
 
 void RegisterEffects() {
@@ -47,6 +50,7 @@ void RegisterEffects() {
     AddComponent<AnimationEvent, BaseBehaviour>("AnimationEvent");
     AddComponent<LinedExplosionEffect, BaseBehaviour>("LinedExplosionEffect");
     AddComponent<SlotHighlighterEffectTag, BaseBehaviour>("SlotHighlighterEffectTag");
+    AddComponent<TransitionEffectInfo, BaseBehaviour>("TransitionEffectInfo");
     RegisterEffectLogicProviders();
 }
 

@@ -1,8 +1,11 @@
 #include "game/scripts/register_scripts.h"
 
 #include "engine/scene/component_class.h"
+#include "game/board/slot_rating_provider.h"
 #include "game/game_module.h"
 #include "game/scripts/bombs_bonus.h"
+#include "game/scripts/collection_goal.h"
+#include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/entry_nodes.h"
 #include "game/scripts/level_goal.h"
@@ -13,6 +16,7 @@
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/star_goal.h"
 #include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
@@ -26,6 +30,11 @@ TypeBuilder<T> AddComponent(std::string_view name) {
 void RegisterGoals() {
     AddCoreClass<LevelGoal, LevelExtension>("LevelGoal").Abstract();
     AddCoreClass<LevelGoalWithIcon, LevelGoal>("LevelGoalWithIcon").Abstract();
+    AddCoreClass<CombinationsGoal, LevelGoalWithIcon>("CombinationsGoal");
+    AddCoreClass<StarGoal, LevelGoalWithIcon, ISlotRatingProvider>("StarGoal");
+    AddCoreClass<CollectionGoal, LevelGoal, ISlotRatingProvider>("CollectionGoal").Abstract();
+    AddCoreClass<ColorCollectionGoal, CollectionGoal, IColored>("ColorCollectionGoal");
+    AddCoreClass<ContentCollectionGoal, CollectionGoal>("ContentCollectionGoal");
     AddComponent<LevelGoalContainer, Behaviour>("LevelGoalContainer");
     AddComponent<LevelGoalCounter, Behaviour>("LevelGoalCounter");
 }
