@@ -144,12 +144,14 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
             if (cell == '.')
                 continue;
             auto slot = std::make_shared<SlotInfo>(int2(x, height - 1 - row));
-            if (const std::size_t colour = Play::chipLetters.find(cell); colour != std::string_view::npos) {
+            if (const std::size_t colour = Play::chipLetters.find(cell);
+                colour != std::string_view::npos) {
                 auto chip = Design("Fruit");
                 VariableOf<ColoredVariable>(*chip).info =
                     ItemColorInfo::ByID(static_cast<int>(colour));
                 slot->AddContent(chip);
-            } else if (const std::size_t bomb = Play::bombLetters.find(cell); bomb != std::string_view::npos) {
+            } else if (const std::size_t bomb = Play::bombLetters.find(cell);
+                       bomb != std::string_view::npos) {
                 auto design = Design("Bomb");
                 VariableOf<ColoredVariable>(*design).info =
                     ItemColorInfo::ByID(static_cast<int>(bomb));

@@ -23,8 +23,9 @@ inline constexpr std::string_view bombLetters = "rbgypocwna";
 bool IsSettled(LevelGameplay& gameplay, const Field& field);
 std::vector<std::shared_ptr<Chip>> ChipsOf(const Field& field);
 
-// The board, top row first, a character a cell: the letter of a chip or bomb, a crate by its layers, '#' for any other block, '*' for
-// any other content, '_' for an empty slot and '.' for no slot.
+// The board, top row first, a character a cell: the letter of a chip or bomb, a crate by its
+// layers, '#' for any other block, '*' for any other content, '_' for an empty slot and '.' for no
+// slot.
 std::vector<std::string> Grid(const Field& field);
 // The current task, the queue, the matching pool, the moving chips, the pages and the grid.
 std::string Report(LevelGameplay& gameplay, const Field& field);
