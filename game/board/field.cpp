@@ -300,7 +300,8 @@ Routine Field::Move(FieldTransform target, float duration, EasingFunctions::Easi
         co_yield NextStep;
         if (!root)
             co_return;
-        t += Time().Delta() / duration;
+        // A pause must not freeze a slide: the pause page itself waits for it to end.
+        t += std::max(Time().Delta(), Time().RealDelta()) / duration;
         if (t >= 1) {
             target.Apply(*root);
             co_return;

@@ -2,6 +2,9 @@
 
 #include "game/gameplay/gameplay_task.h"
 
+#include <memory>
+#include <utility>
+
 namespace KMatchThree::inline Core {
 
 // Exclusive access to a settled board between turns, for code outside the turn loop. The requester
@@ -28,6 +31,26 @@ public:
 
 private:
     State state = State::None;
+};
+
+// Keeps a requested task in the frame of the routine that asked for it, and releases it however
+// that routine ends: done, stopped or failed.
+class [[nodiscard]] ExternalTaskLease {
+public:
+    explicit ExternalTaskLease(std::shared_ptr<ExternalTask> task) : task(std::move(task)) {}
+    ExternalTaskLease(const ExternalTaskLease&) = delete;
+    ExternalTaskLease& operator=(const ExternalTaskLease&) = delete;
+    ~ExternalTaskLease() { Release(); }
+
+    bool IsGranted() const { return task && task->GetState() == ExternalTask::State::Started; }
+    // Lets the turn loop go on. A second call does nothing.
+    void Release() {
+        if (task)
+            std::exchange(task, nullptr)->Dispose();
+    }
+
+private:
+    std::shared_ptr<ExternalTask> task;
 };
 
 } // namespace KMatchThree::inline Core

@@ -8,6 +8,8 @@
 #include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
 #include "game/scripts/entry_nodes.h"
+#include "game/scripts/field_nodes.h"
+#include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
 #include "game/scripts/level_limitation.h"
@@ -39,6 +41,15 @@ void RegisterGoals() {
     AddComponent<LevelGoalCounter, Behaviour>("LevelGoalCounter");
 }
 
+// The nodes that build, empty and remove the board, and the one that ends a won level.
+void RegisterFlowNodes() {
+    AddCoreClass<BuildLevelNode, ActionNode>("BuildLevelNode");
+    AddCoreClass<ClearFieldNode, ActionNode>("ClearFieldNode");
+    AddCoreClass<DestroyFieldNode, ActionNode>("DestroyFieldNode");
+    AddCoreClass<LevelFinalNode, LevelScriptNode>("LevelFinalNode").Abstract();
+    AddCoreClass<LevelCompleteNode, LevelFinalNode>("LevelCompleteNode");
+}
+
 } // namespace
 
 void RegisterScripts() {
@@ -65,6 +76,7 @@ void RegisterScripts() {
     AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
     AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
     AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
+    RegisterFlowNodes();
 }
 
 } // namespace KMatchThree

@@ -9,7 +9,9 @@
 #include "framework/framework_module.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
+#include "framework/storage/crypt_key.h"
 #include "framework/storage/data_file.h"
+#include "framework/storage/text_keys.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -50,12 +52,17 @@ struct PlaySpace : Space {
 };
 
 // The shipped catalogue with the items added before its closing braces.
-std::string CatalogueWith(const std::string& items) {
-    std::string text = DataFile{"LevelContent.ks"}.ReadText();
+std::string CatalogueWith(std::string_view name, const std::string& items, bool encrypted) {
+    std::string text = DataFile{std::string(name) + ".ks", TextCatalog::Packaged,
+                                encrypted ? &CryptKey::Get(TextKeys::storage) : nullptr}
+                           .ReadText();
     const std::size_t items_end = text.rfind('}', text.rfind('}') - 1);
     if (items_end == std::string::npos)
         return text;
-    text.insert(items_end, ",\n" + items + "\n");
+    // After a last item that ends in a comma, or in an empty list, no comma of its own.
+    const std::size_t last = text.find_last_not_of(" \n", items_end - 1);
+    const bool separated = last == std::string::npos || text[last] == ',' || text[last] == '{';
+    text.insert(items_end, (separated ? "\n" : ",\n") + items + "\n");
     return text;
 }
 
@@ -86,17 +93,41 @@ std::string CellsOf(std::string_view row) {
 } // namespace
 
 BoardGame::BoardGame(const std::string& items, const std::function<void()>& classes,
-                     HeadlessOptions options)
+                     HeadlessOptions options, const std::string& pages)
     : GameTest(std::move(options)) {
     FrameworkModule().AddClass<PlaySpace, Space>("Test.PlaySpace");
     if (classes)
         classes();
     if (!items.empty())
-        AddData("LevelContent", CatalogueWith(items));
+        AddData("LevelContent", CatalogueWith("LevelContent", items, false));
+    if (!pages.empty())
+        AddData("Pages", CatalogueWith("Pages", pages, true));
     LaunchGame();
     // The level's screen stands where the title was; its panel would take the touches.
     ObjectAt("Screen/Title").SetActive(false);
 
+    // The board's area, as a level's screen lays it out: the full width but for a margin, with a
+    // band for the goals above it, so the board stands off the origin and is scaled down.
+    SceneObject& screen = SceneObject::Create("BoardScreen");
+    screenCanvas = &screen.AddComponent<Canvas>();
+    NewSpace();
+    SceneObject& area = SceneObject::Create("BoardArea", &screen);
+    auto& rectangle = area.AddComponent<RectTransform>();
+    rectangle.SetSize({960, 1150});
+    rectangle.SetAnchoredPosition({20, -180});
+    area.AddComponent<UIAreaRect>().contextTag.ID = FieldRectController::fieldRect;
+    RunFrames();
+}
+
+void BoardGame::NewSpace() {
+    if (space) {
+        space->Destroy();
+        Frame();
+    }
+    field = nullptr;
+    gameplay = nullptr;
+    score = nullptr;
+    announcedPoints = 0;
     space = Space::Create<PlaySpace>();
     scriptEvents = std::make_shared<LevelScriptEvents>();
     space->GetContext()->SetArgument(scriptEvents);
@@ -111,17 +142,7 @@ BoardGame::BoardGame(const std::string& items, const std::function<void()>& clas
     cameraOperator->allowToZoom = false;
     cameraOperator->allowToRotate = false;
     space->AddItem(cameraOperator);
-
-    // The board's area, as a level's screen lays it out: the full width but for a margin, with a
-    // band for the goals above it, so the board stands off the origin and is scaled down.
-    SceneObject& screen = SceneObject::Create("BoardScreen");
-    screen.AddComponent<Canvas>().SetCamera(camera->EngineCamera());
-    SceneObject& area = SceneObject::Create("BoardArea", &screen);
-    auto& rectangle = area.AddComponent<RectTransform>();
-    rectangle.SetSize({960, 1150});
-    rectangle.SetAnchoredPosition({20, -180});
-    area.AddComponent<UIAreaRect>().contextTag.ID = FieldRectController::fieldRect;
-    RunFrames();
+    screenCanvas->SetCamera(camera->EngineCamera());
 }
 
 BoardGame::~BoardGame() {
@@ -177,14 +198,42 @@ std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
     return level;
 }
 
-void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) {
-    // The level run puts its script and the score into the space before the board is built. The
-    // script's colours are the first of the palette, so that a grid's letters are the board's.
-    auto script = std::make_shared<LevelScriptBase>();
+void BoardGame::SetColours(LevelScriptBase& script, const Setup& setup) const {
     auto colours = std::make_shared<FixedSizeColorSettings>();
     colours->colorPalette = LevelContent::GetItem<ItemColorPalette>("FruitColours");
     colours->count = setup.colours;
-    script->colorSettings = std::move(colours);
+    script.colorSettings = std::move(colours);
+}
+
+void BoardGame::Play(const std::shared_ptr<LevelScriptBase>& script) {
+    score = GameEntity::New<Score>();
+    score->SetStars(*script->stars);
+    space->AddItem(score);
+    for (const auto& extension : script->extensions)
+        if (const auto copy = extension ? Clone(extension->Reference()) : nullptr) {
+            copy->ApplyDesign(*extension);
+            space->AddItem(copy);
+        }
+    attentionWatch = scriptEvents->onPlayerAttention.Subscribe([this] {
+        if (const auto page = Page::Get(attentionPage))
+            page->Show();
+    });
+    // A board's contents join the space too, its gameplay among them.
+    boardWatch = space->onAddItem.Subscribe([this](const std::shared_ptr<GameEntity>& item) {
+        if (auto board = std::dynamic_pointer_cast<Field>(item)) {
+            field = std::move(board);
+            gameplay = nullptr;
+        } else if (auto mode = std::dynamic_pointer_cast<LevelGameplay>(item)) {
+            gameplay = std::move(mode);
+        }
+    });
+    script->Launch(space->GetContext());
+}
+
+void BoardGame::Build(const std::vector<std::string>& rows, const Setup& setup) {
+    // The level run puts its script and the score into the space before the board is built.
+    auto script = std::make_shared<LevelScriptBase>();
+    SetColours(*script, setup);
     space->GetContext()->SetArgument(std::move(script));
     score = GameEntity::New<Score>();
     space->AddItem(score);

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Kovalt::inline Engine {
+class Canvas;
+} // namespace Kovalt::inline Engine
+
 namespace Kovalt::inline Spaces {
 class CameraOperator;
 class Space;
@@ -18,6 +22,7 @@ namespace KMatchThree::inline Core {
 class Chip;
 class Field;
 class LevelGameplay;
+class LevelScriptBase;
 class LevelScriptEvents;
 class Score;
 class Slot;
@@ -58,13 +63,27 @@ public:
     };
 
     // `items` are added to the shipped catalogue, in the text format of its items, and `classes`
-    // registers the test's own classes that they name, before the game is launched.
+    // registers the test's own classes that they name, before the game is launched. `pages` are
+    // added to the shipped pages in the same way, after them, so that a shipped page of an ID
+    // stands before a test's page of that ID.
     explicit BoardGame(const std::string& items = {}, const std::function<void()>& classes = {},
-                       HeadlessOptions options = {});
+                       HeadlessOptions options = {}, const std::string& pages = {});
     ~BoardGame() override;
+
+    // Destroys the level's space, if any, and makes a new one with its camera and operator, as a
+    // new level run does.
+    void NewSpace();
 
     // The level of the rows, as the game would store it.
     std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows, const Setup& setup) const;
+    // Gives the script the colours of the setup: the first ones of the palette, so that a grid's
+    // letters are the board's.
+    void SetColours(LevelScriptBase& script, const Setup& setup) const;
+    // Plays the script as the level run does: a score of its thresholds and its extensions join
+    // the space, the player's attention is answered with `attentionPage`, and the script is
+    // launched. Each board that its nodes build becomes `field`, with its `gameplay`, as it joins
+    // the space.
+    void Play(const std::shared_ptr<LevelScriptBase>& script);
     // Builds the board in the level space, slides it into its area and starts the turn loop. The
     // board's slide holds the pages, as in the game.
     void Build(const std::vector<std::string>& rows, const Setup& setup);
@@ -105,6 +124,8 @@ public:
     std::uint64_t Hash() const;
 
     float delta = 1.f / 60;
+    // The page that Play shows when the level wants the player.
+    std::string attentionPage = "Field";
     // Frames that Settle allows when it is given none: a minute of play.
     int settleBudget = 3600;
     std::shared_ptr<Space> space;
@@ -121,7 +142,10 @@ private:
     // A finger whose frames fail the test on a logged error.
     Play::Finger Finger();
 
+    Handle<Canvas> screenCanvas;
     Subscription pointsWatch;
+    Subscription attentionWatch;
+    Subscription boardWatch;
 };
 
 } // namespace KMatchThree

@@ -161,6 +161,17 @@ TEST_F(Boards, FitTheirRectangleIntoAnAreaAndSlideThereOneAtATime) {
     EXPECT_EQ(field->Root()->LocalScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(Boards, SlideOnWhileTheirSpaceIsPaused) {
+    // The pause page waits for every slide, so a pause begun in mid-slide must not freeze it.
+    Build({".."});
+    space->SetTimeScale(0);
+    const RunningRoutine slide =
+        field->coroutine.Run(field->Move({{3, 0}, 1}, .5f, EasingFunctions::Easing::Linear));
+    RunFrames(30, .02f);
+    EXPECT_FALSE(slide.IsRunning());
+    EXPECT_EQ(field->Root()->LocalPosition(), Vector3(3, 0, 0));
+}
+
 TEST_F(Boards, PutTheBodiesOfTheirContentsUnderTheirRootUnlessBodiesAreOff) {
     Build({".."});
     const auto shown = Clone(LevelContent::GetItem<Gem>("gem"));

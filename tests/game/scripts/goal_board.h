@@ -35,6 +35,9 @@ inline constexpr auto goalItems = R"(
 {type: KMatchThree.Core.SimpleBlock, ID: Box, body: Crate, miniIcon: Pear, scoreReward: 30,
  layer: 1, layersCount: 1, layerScoreReward: 10})";
 
+inline constexpr auto goalClips = "Nod: {tracks: {.: {position.z: {0: 0, 0.25: 1}}}}\n"
+                                  "Done: {tracks: {Tint: {position.z: {0: 0, 0.25: 1}}}}";
+
 inline constexpr auto goalBodies = R"(
 GoalFlight:
   EffectBody: {}
@@ -62,8 +65,7 @@ class GoalBoard : public BoardGame {
 protected:
     GoalBoard()
         : BoardGame(goalItems, [this] {
-              AddFile("clips/goals.yaml", "Nod: {tracks: {.: {position.z: {0: 0, 0.25: 1}}}}\n"
-                                          "Done: {tracks: {Tint: {position.z: {0: 0, 0.25: 1}}}}");
+              AddFile("clips/goals.yaml", goalClips);
               AddFile("bodies/goals.yaml", goalBodies);
           }) {}
 
