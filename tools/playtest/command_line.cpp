@@ -25,8 +25,9 @@ T NumberOf(std::string_view text, std::string_view option, T least) {
 LevelRange RangeOf(std::string_view text) {
     const std::size_t dash = text.find('-');
     const int first = NumberOf<int>(text.substr(0, dash), "--levels", 1);
-    const int last =
-        dash == std::string_view::npos ? first : NumberOf<int>(text.substr(dash + 1), "--levels", 1);
+    const int last = dash == std::string_view::npos
+                         ? first
+                         : NumberOf<int>(text.substr(dash + 1), "--levels", 1);
     if (last < first)
         throw UsageError(fmt::format("--levels {} ends before it begins", text));
     return {first, last};

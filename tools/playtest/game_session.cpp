@@ -2,6 +2,7 @@
 
 #include "base/base_module.h"
 #include "base/utilities/k_random.h"
+#include "base/utilities/log.h"
 #include "engine/app/application.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
@@ -10,11 +11,11 @@
 #include "framework/pages/page.h"
 #include "game/game_module.h"
 #include "game/meta/launcher.h"
-#include "tools/play/fingers.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <mutex>
 
 namespace KMatchThree::Playtest {
 namespace {
@@ -39,14 +40,40 @@ HeadlessOptions PhoneOf(const GameSession::Options& options) {
 
 } // namespace
 
+// Keeps the first error, from whichever thread logs it.
+class GameSession::ErrorWatch final : public KDebug::ILogger {
+public:
+    void OnLogMessage(const KDebug::IMessage& message) override {
+        if (dynamic_cast<const KDebug::ErrorMessage*>(&message) ||
+            dynamic_cast<const KDebug::ExceptionMessage*>(&message))
+            Note(message.Head());
+    }
+
+    void Note(const std::string& text) {
+        const std::scoped_lock lock(mutex);
+        if (first.empty())
+            first = text.empty() ? "an error without words" : text;
+    }
+
+    std::string First() {
+        const std::scoped_lock lock(mutex);
+        return first;
+    }
+
+private:
+    std::mutex mutex;
+    std::string first;
+};
+
 GameSession::GameSession(const Options& options)
-    : platform(HeadlessPlatform::Install(PhoneOf(options))) {
+    : platform(HeadlessPlatform::Install(PhoneOf(options))),
+      errors(std::make_shared<ErrorWatch>()) {
     Console::SetEcho(false);
-    errorWatch = Console::OnEntry().Subscribe([this](const Console::Entry& entry) {
-        if (firstError.empty() &&
-            (entry.kind == Console::Kind::Error || entry.kind == Console::Kind::Exception))
-            firstError = entry.text;
+    consoleWatch = Console::OnEntry().Subscribe([this](const Console::Entry& entry) {
+        if (entry.kind == Console::Kind::Error || entry.kind == Console::Kind::Exception)
+            errors->Note(entry.text);
     });
+    KDebug::Log::AddLogger(errors);
     KRandom::Main() = KRandom(options.seed);
     RegisterEngine();
     RegisterBase();
@@ -57,7 +84,8 @@ GameSession::GameSession(const Options& options)
 
 GameSession::~GameSession() {
     Application::Instance().Shutdown();
-    errorWatch = {};
+    consoleWatch = {};
+    KDebug::Log::RemoveLogger(errors);
     ResetGlobals();
 }
 
@@ -73,8 +101,8 @@ void GameSession::Frame(int count) {
             TimeSpan(static_cast<std::int64_t>(double{frameTime} * TimeSpan::ticksPerSecond)));
         Application::Instance().RunFrame(frameTime);
         ++frames;
-        if (!firstError.empty())
-            throw GameFault(fmt::format("logged at frame {}: {}", frames, firstError));
+        if (const std::string error = errors->First(); !error.empty())
+            throw GameFault(fmt::format("logged at frame {}: {}", frames, error));
     }
 }
 
@@ -113,11 +141,11 @@ void GameSession::Tap(const SceneObject& object) {
 }
 
 void GameSession::Tap(Vector2 point) {
-    Play::Finger(*platform, [this](int count) { Frame(count); }).Tap(point, 2);
+    Finger().Tap(point, 2);
 }
 
-void GameSession::Drag(const std::function<Vector2(float)>& path) {
-    Play::Finger(*platform, [this](int count) { Frame(count); }).Drag(path);
+Play::Finger GameSession::Finger() {
+    return {*platform, [this](int count) { Frame(count); }};
 }
 
 } // namespace KMatchThree::Playtest

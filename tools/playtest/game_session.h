@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/image/image.h"
 #include "engine/platform/headless_platform.h"
+#include "tools/play/fingers.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,16 +69,19 @@ public:
     // A finger that lands where the object stands, and lifts a moment later.
     void Tap(const SceneObject& object);
     void Tap(Vector2 point);
-    // Drags along the path from t = 0 to 1.
-    void Drag(const std::function<Vector2(float t)>& path);
+    // A finger whose frames are the session's.
+    Play::Finger Finger();
 
     HeadlessPlatform& Platform() { return *platform; }
     Image Capture() const { return platform->Capture(); }
 
 private:
+    class ErrorWatch;
+
     std::shared_ptr<HeadlessPlatform> platform;
-    std::string firstError;
-    Subscription errorWatch;
+    // Errors and exceptions of the console and of the base library's log.
+    std::shared_ptr<ErrorWatch> errors;
+    Subscription consoleWatch;
     int frames = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "tools/playtest/workers.h"
 
 #include <fmt/format.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -88,10 +87,10 @@ JobOutcome OutcomeOf(Running& running, std::chrono::seconds timeout) {
         return {std::move(running.output), {}};
     if (WIFEXITED(status) && WEXITSTATUS(status) == failedStatus)
         return {{}, std::move(running.output)};
-    std::string failure = WIFSIGNALED(status)
-                              ? fmt::format("its process died of signal {} ({})", WTERMSIG(status),
-                                            strsignal(WTERMSIG(status)))
-                              : fmt::format("its process ended with status {}", WEXITSTATUS(status));
+    std::string failure =
+        WIFSIGNALED(status) ? fmt::format("its process died of signal {} ({})", WTERMSIG(status),
+                                          strsignal(WTERMSIG(status)))
+                            : fmt::format("its process ended with status {}", WEXITSTATUS(status));
     if (!running.output.empty())
         failure += ", after writing: " + running.output;
     return {{}, std::move(failure)};
