@@ -8,6 +8,7 @@
 #include "framework/spaces/space_physical_item.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace KMatchThree::inline Core {
@@ -30,18 +31,27 @@ public:
 
     std::vector<Handle<LabelFormat>> labels;
     std::vector<Handle<SceneObject>> stars;
+
+protected:
+    // Without authored labels it takes every label below it, inactive ones included.
+    void Awake() override;
 };
 
 // The tappable mark of one level on the map. A tap fills page "LevelSelected" with the level and
 // binds its button "StartLevel" to start it; a locked button ignores taps.
 class LevelButton final : public SpacePhysicalItem, public IClickable {
 public:
+    static constexpr std::string_view currentClip = "Current";
+    static constexpr std::string_view unlockClip = "Unlock";
+
     void SetStars(int count);
     void Lock();
     void UnlockFast();
     void UnlockCurrent();
+    // Starts the level through the check for lives.
     void StartLevel();
 
+    // Where its body stands in the world.
     Vector2 ClickPosition() const override;
     bool IsAvaliableForClick(int /*mode*/) const override { return !locked; }
     float ClickableRadius() const override { return 1; }
@@ -51,11 +61,13 @@ public:
     void OnAddToSpace(Space& space) override;
 
     std::shared_ptr<LevelScriptOrdered> level;
+    // Both are of the body it had when it joined the space, and are left alone once that has gone.
     Handle<ContentAnimator> animator;
     Handle<LevelButtonBody> buttonBody;
     bool locked = false;
 
 private:
+    Handle<ContentAnimator> OwnAnimator() const;
     Routine Clicking();
 };
 

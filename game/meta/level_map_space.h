@@ -24,10 +24,13 @@ public:
     std::shared_ptr<LevelMap> levelMap;
 
 protected:
+    // Adds the camera, then a copy of the stored map of NextLevelMapID (else the first stored
+    // one) and the camera operator, and shows the current level.
     Routine Complete() override;
 };
 
-// Opens the map of its ID behind page "Loading", then shows page "Map".
+// Opens the map of its ID behind page "Loading", then shows page "Map". Once a map space exists
+// it shows that one, whatever its ID. A framework button on its object gets Show as its action.
 class LevelMapShowButton final : public BaseBehaviour {
 public:
     static void Describe(FieldTable<LevelMapShowButton>& table);
@@ -37,6 +40,12 @@ public:
     void Show() { Show(levelMapID); }
 
     std::string levelMapID;
+
+protected:
+    void OnEnable() override;
+
+private:
+    static Routine Showing(std::string ID);
 };
 
 } // namespace KMatchThree::Meta

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "framework/spaces/space.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace KMatchThree::inline Core {
 class LevelScriptBase;
@@ -19,9 +21,16 @@ using namespace Kovalt;
 // puts the level's camera, pipeline and contents into its context and launches the script, and
 // destroying it ends the board and everything on it. Restart, close and next level run on the
 // global core because they destroy it, and one of them started while another runs ends at once.
+//
+// While a level space exists the map space is disabled, so that the map neither draws nor takes
+// taps under the board; every way back to the map enables it again.
 class PuzzleSpace final : public Space {
 public:
-    // With lives, none left shows the no-life pop-up; otherwise a life is locked. Then Start.
+    // The debug panel's group of the level space's actions.
+    static constexpr std::string_view debugGroup = "Gameplay";
+
+    // Starts the level. Lives are not counted yet: when they are, no life left shows the no-life
+    // pop-up instead, and otherwise a life is locked first.
     static void TryToStart(std::shared_ptr<LevelScriptBase> script);
     // Destroys every level space and creates one that launches the script.
     static void Start(std::shared_ptr<LevelScriptBase> script);
@@ -33,6 +42,7 @@ public:
     // The reference value "HasNextLevel".
     static int HasNextLevel();
     // Asks before a locked life is lost, and tells the callback whether the player may leave.
+    // Without lives nothing is ever locked, and the player may leave at once.
     static Routine LoseLifeWarrning(std::function<void(bool)> passCallback);
 
     // Adds the pipeline and the script's contents, and gives the pages the world's accent.
@@ -48,6 +58,17 @@ protected:
 
 private:
     Routine Launch();
+    // The first time the level needs the player, the level's screen comes up.
+    void OnPlayerAttention();
+    Routine Attending();
+
+    static Routine Restarting();
+    static Routine Closing();
+    static Routine NextLevelLogic();
+    // Where a level that cannot be played leaves the player.
+    static Routine BackToMap();
+
+    Subscription attentionWatch;
 };
 
 } // namespace KMatchThree::Meta

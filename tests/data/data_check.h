@@ -43,6 +43,7 @@ std::vector<DataCheck> FileChecks();
 std::vector<DataCheck> ClipChecks();
 std::vector<DataCheck> SoundChecks();
 std::vector<DataCheck> InterfaceChecks();
+std::vector<DataCheck> MapChecks();
 std::vector<DataCheck> TextChecks();
 
 // A breakage by a template "Broken" with this YAML, and by a storage with these items.

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<DataCheck> AllChecks() {
     std::vector<DataCheck> all;
-    for (const auto group : {FileChecks, ClipChecks, SoundChecks, InterfaceChecks, TextChecks})
+    for (const auto group :
+         {FileChecks, ClipChecks, SoundChecks, InterfaceChecks, MapChecks, TextChecks})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
