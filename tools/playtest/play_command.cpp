@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace KMatchThree::Playtest {
@@ -36,9 +37,8 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
                         .seed = command.seed + job % command.games,
                         .bot = command.bot};
     };
-    const auto nameOf = [&](const GameSpec& spec) {
-        return fromFile ? command.levelFile : fmt::format("{}", spec.level);
-    };
+    const std::string fileName = std::filesystem::path(command.levelFile).filename().string();
+    const auto nameOf = [&](int level) { return fromFile ? fileName : fmt::format("{}", level); };
 
     std::vector<LevelTally> tallies(static_cast<std::size_t>(levels));
     int printed = 0;
@@ -59,7 +59,7 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
         const auto result = GameResult::Decode(outcome.output);
         if (!outcome.failure.empty() || !result) {
             ++faults;
-            fmt::print(err, "{}level {}, seed {}: {}\n", clear, nameOf(spec), spec.seed,
+            fmt::print(err, "{}level {}, seed {}: {}\n", clear, nameOf(spec.level), spec.seed,
                        outcome.failure.empty() ? "no result" : outcome.failure);
         } else if (result->won) {
             ++tally.wins;
@@ -70,9 +70,8 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
         while (printed < levels &&
                tallies[static_cast<std::size_t>(printed)].ended == command.games) {
             const LevelTally& row = tallies[static_cast<std::size_t>(printed)];
-            const std::string name =
-                fromFile ? command.levelFile : fmt::format("{}", command.levels.first + printed);
-            fmt::print(out, "{}{:>8} {:>7} {:>6} {:>11}\n", clear, name,
+            fmt::print(out, "{}{:>8} {:>7} {:>6} {:>11}\n", clear,
+                       nameOf(command.levels.first + printed),
                        fmt::format("{}/{}", row.wins, command.games), Mean(row.stars, row.wins),
                        Mean(row.movesLeft, row.wins));
             ++printed;

@@ -3,6 +3,7 @@
 #include "framework/spaces/space.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
+#include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/playtest/bots.h"
 #include "tools/playtest/game_session.h"

@@ -46,10 +46,10 @@ public:
     std::shared_ptr<Space> StartLevelFile(const std::string& path);
     // Taps the button of that behaviour ID that shows on the current page.
     void TapButton(std::string_view id);
-
-private:
+    // Frames until the level space holds its script's events, and gives the space.
     std::shared_ptr<Space> WaitForLevelSpace();
 
+private:
     GameSession& session;
 };
 

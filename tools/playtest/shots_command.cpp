@@ -111,8 +111,7 @@ public:
                     600, "page \"Loading\"");
                 Write("Loading");
             }
-            session.FrameUntil([&space] { return (space = Road::LevelSpace()) != nullptr; }, 1200,
-                               "the level's space");
+            space = road.WaitForLevelSpace();
         } else {
             space = road.StartLevelFile(command.levelFile);
         }
