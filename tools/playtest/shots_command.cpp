@@ -23,8 +23,9 @@ namespace {
 
 // What one job pictures.
 enum class Tour {
-    // A level's card and start; for the first level also the title, the map, the loading screen
-    // and the pause card.
+    // The title and the map.
+    Pages,
+    // A level's card and start; for the first level also the loading screen and the pause card.
     Start,
     // The first level won.
     Win,
@@ -87,14 +88,16 @@ public:
     void Run() {
         session.Launch();
         session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
-        const bool pictures = job.tour == Tour::Start;
-        if (pictures && job.isFirst)
+        if (job.tour == Tour::Pages) {
             Shoot(GameSession::CurrentPage(), "Title");
+            road.OpenMap();
+            Shoot("Map", "Map");
+            return;
+        }
+        const bool pictures = job.tour == Tour::Start;
         if (job.level > 0)
             Road::ReachLevel(job.level);
         road.OpenMap();
-        if (pictures && job.isFirst)
-            Shoot("Map", "Map");
 
         std::shared_ptr<Space> space;
         if (job.level > 0) {
@@ -183,6 +186,17 @@ private:
     Road road;
 };
 
+std::string WhatOf(const ShotJob& job) {
+    const std::string level = job.level > 0 ? fmt::format("level {}", job.level) : "the level file";
+    switch (job.tour) {
+    case Tour::Pages: return "the title and the map";
+    case Tour::Start: return level;
+    case Tour::Win: return level + " won";
+    case Tour::Loss: return level + " lost";
+    }
+    return level;
+}
+
 std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
     std::vector<int> levels;
     if (!command.levelFile.empty())
@@ -194,6 +208,7 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
     std::vector<ShotJob> jobs;
     for (const ScreenSize& size : command.sizes)
         for (const std::string& language : command.languages) {
+            jobs.push_back({size, language, Tour::Pages, 0, true});
             for (const int level : levels)
                 jobs.push_back({size, language, Tour::Start, level, level == levels.front()});
             if (!levels.empty()) {
@@ -241,8 +256,8 @@ int RunShots(const ShotsCommand& command, std::FILE* err) {
                 return;
             const ShotJob& job = jobs[static_cast<std::size_t>(index)];
             ++faults;
-            fmt::print(err, "{}x{} {}, level {}: {}\n", job.size.width, job.size.height,
-                       job.language, job.level, outcome.failure);
+            fmt::print(err, "{}x{} {}, {}: {}\n", job.size.width, job.size.height, job.language,
+                       WhatOf(job), outcome.failure);
         });
     if (faults > 0)
         fmt::print(err, "{} of {} tours failed\n", faults, jobs.size());
