@@ -1,6 +1,9 @@
 #include "tools/playtest/play_game.h"
 
+#include "framework/behaviours/behaviour.h"
+#include "framework/labels/label_format.h"
 #include "framework/spaces/space.h"
+#include "game/board/field.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
@@ -17,6 +20,8 @@ namespace {
 
 // Two minutes of play: more than any turn or the longest bonus takes.
 constexpr int turnBudget = 7200;
+// More than any level allows.
+constexpr int moveBudget = 500;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -46,9 +51,9 @@ void CheckProgress(const LevelScriptOrdered& level, bool won, int score) {
 
 // Out of the level by the end card, back to the map; after a win with a level to follow, onto
 // that level's card.
-void Leave(GameSession& session, Road& road, bool toNext) {
-    road.TapButton(toNext ? "Bind.Next" : "Bind.Close");
-    const std::string page = toNext ? "LevelSelected" : "Map";
+void Leave(GameSession& session, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
+    road.TapButton(next ? "Bind.Next" : "Bind.Close");
+    const std::string page = next ? "LevelSelected" : "Map";
     session.FrameUntil(
         [&page] {
             const auto map = Road::MapSpace();
@@ -56,6 +61,13 @@ void Leave(GameSession& session, Road& road, bool toNext) {
                    GameSession::CurrentPage() == page && GameSession::PagesAreStill();
         },
         1200, fmt::format("page \"{}\" over the map, with the level gone", page));
+    if (!next)
+        return;
+    const auto number = Behaviour::GetByID<LabelFormat>("LevelNumber");
+    const std::string shown = number ? number->GetWord("value").value_or("") : "";
+    if (shown != std::to_string(next->order))
+        throw GameFault(fmt::format("\"Next\" opened the card of level \"{}\", not of level {}",
+                                    shown, next->order));
 }
 
 } // namespace
@@ -81,6 +93,9 @@ GameResult PlayGame(const GameSpec& spec) {
     const auto bot = Bot::Make(spec.bot, spec.seed);
     int movesLeftAtGoals = -1;
     std::string page;
+    // The board and its count of turns before the last move.
+    std::shared_ptr<Field> movedOn;
+    int turnsBefore = 0;
     for (;;) {
         const auto isTurnOrEnd = [&] {
             if (movesLeftAtGoals < 0 && run.AreGoalsReached())
@@ -99,17 +114,29 @@ GameResult PlayGame(const GameSpec& spec) {
         if (IsEndPage(page))
             break;
 
-        std::vector<std::string> broken = run.BrokenRules();
+        const auto gameplay = run.Gameplay();
+        std::vector<std::string> broken;
+        if (!gameplay)
+            broken.emplace_back("the board is not of the swap mode");
+        else if (movedOn == run.Board() && gameplay->Turns() == turnsBefore)
+            broken.emplace_back("the last swipe made no move");
+        else if (run.Moves() == moveBudget)
+            broken.push_back(fmt::format("the level has not ended in {} moves", moveBudget));
+        else
+            broken = run.BrokenRules();
         if (const auto map = Road::MapSpace(); map && map->IsEnabled())
             broken.emplace_back("the map is enabled under the level");
         if (!broken.empty())
             throw GameFault(
                 fmt::format("after move {}: {}\n{}", run.Moves(), Joined(broken), run.Report()));
-        const auto move = bot->Choose(*run.Gameplay());
+
+        const auto move = bot->Choose(*gameplay);
         if (!move)
             throw GameFault(
                 fmt::format("after move {}: the board waits for a move but has none\n{}",
                             run.Moves(), run.Report()));
+        movedOn = run.Board();
+        turnsBefore = gameplay->Turns();
         run.Swipe(*move, session.Finger());
     }
 
@@ -123,7 +150,7 @@ GameResult PlayGame(const GameSpec& spec) {
         space->GetContext()->GetArgument<LevelScriptBase>());
     if (ordered)
         CheckProgress(*ordered, result.won, result.score);
-    Leave(session, road, result.won && ordered && Meta::PuzzleSpace::GetNextLevel());
+    Leave(session, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
     return result;
 }
 
