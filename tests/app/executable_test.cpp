@@ -33,7 +33,7 @@ protected:
 // Where the title's blueberry sits in a window, counted from its top left.
 glm::ivec2 BlueberryIn(const Image& window) {
     const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
-    return {window.Width() / 2.f + 231 * scale, window.Height() - 305 * scale};
+    return {window.Width() / 2.f + 231 * scale, window.Height() - 405 * scale};
 }
 
 bool ShowsBlueberry(const Image& window) {

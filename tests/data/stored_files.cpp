@@ -12,6 +12,7 @@
 #include "framework/storage/text_keys.h"
 #include "framework/user_path/user_path.h"
 #include "game/board/level_content.h"
+#include "game/meta/level_map.h"
 
 namespace KMatchThree {
 namespace {
@@ -54,6 +55,7 @@ std::vector<StoredFile> StoredFiles() {
         FileOf(UIColorScheme::GetStorage()),
         FileOf(Kovalt::Core::UserPath::GetStorage()),
         FileOf(LevelContent::GetStorage()),
+        FileOf(Meta::LevelMap::GetStorage()),
     };
     for (const Language language : LanguageContent::GetSupportedLanguages()) {
         const std::string path = "Languages/" + NameOf(language) + DataFile::extension;

@@ -19,7 +19,7 @@ class LevelBoard : public BoardGame {
 protected:
     LevelBoard()
         : BoardGame({}, {}, {}, R"({type: Page, ID: Loading, defaultMode: 2},
-            {type: Page, ID: Field, defaultMode: 2}, {type: Page, ID: Map, defaultMode: 2})") {
+            {type: Page, ID: Field, defaultMode: 0}, {type: Page, ID: Map, defaultMode: 2})") {
         // Only the level run's own space plays.
         space->Destroy();
         space = nullptr;

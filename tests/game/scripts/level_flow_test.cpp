@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace KMatchThree::ScriptTesting {
 namespace {
@@ -83,9 +84,12 @@ TEST_F(LevelFlow, AWonLevelTurnsTheMovesLeftIntoBombsSavesTheResultAndAwardsTheS
 
     // Rank by rank, a quarter of a second apart; the two of rank 2 together, and never rank 3.
     std::map<std::string, int> awards;
+    const std::set<std::string> ownStars = {"Star1", "Star2", "Twin2", "Star3"};
     for (int frame = 0; frame < 90; ++frame) {
+        // The level's card of the shipped screens has stars of its own, which are awarded too.
         for (const auto& star : Behaviour::GetAll<LevelCompleteStar>())
-            if (star->GetAnimator()->IsPlaying(LevelCompleteStar::awardClip))
+            if (ownStars.contains(star->Object().name) &&
+                star->GetAnimator()->IsPlaying(LevelCompleteStar::awardClip))
                 awards.try_emplace(star->Object().name, frame);
         Frame();
     }
