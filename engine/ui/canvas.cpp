@@ -83,7 +83,10 @@ void Canvas::FitScreen() {
 
     RectTransform& rectangle = *Object().Rectangle();
     rectangle.SetPivot(Vector2(.5f));
-    rectangle.SetSize(pixels * std::max(needed.x, needed.y));
+    const Vector2 size = pixels * std::max(needed.x, needed.y);
+    // The scale comes first, so that what hears of its new size finds itself where it will stay.
+    FollowCamera(size.y);
+    rectangle.SetSize(size);
     FollowCamera();
 }
 
@@ -130,12 +133,17 @@ bool Canvas::PlacesItself() const {
 
 // It runs while the camera is being moved, so it resizes nothing and thereby sets off no hook.
 void Canvas::FollowCamera() {
+    if (const RectTransform* const rectangle = Object().Rectangle())
+        FollowCamera(rectangle->Size().y);
+}
+
+void Canvas::FollowCamera(float height) {
     const Camera* const camera = PlacesItself() && !isFollowing ? CurrentCamera() : nullptr;
     if (!camera || camera->Object().IsWithin(Object()))
         return;
     isFollowing = true;
     SceneObject& own = Object();
-    const float scale = 2 * camera->HalfHeight() / own.Rectangle()->Size().y;
+    const float scale = 2 * camera->HalfHeight() / height;
     own.SetLocalScale(Vector3(scale) / (own.Parent() ? own.Parent()->WorldScale() : Vector3(1)));
     own.SetAngle(camera->Object().Angle());
     own.SetPosition(camera->Object().Position() + Vector3(0, 0, planeDistance));

@@ -45,6 +45,8 @@ private:
     const Canvas& Outermost() const;
     bool PlacesItself() const;
     void FollowCamera();
+    // As if the rectangle were that high.
+    void FollowCamera(float height);
 
     Handle<Camera> assignedCamera;
     float planeDistance = 0;

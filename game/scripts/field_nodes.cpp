@@ -21,6 +21,7 @@
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "game/meta/puzzle_space.h"
 
 #include <vector>
 
@@ -114,7 +115,10 @@ Routine BuildLevelNode::Logic(Values args) {
             co_return;
     }
 
-    const auto space = context ? context->GetArgument<Space>() : nullptr;
+    // The level's own space; a plain one serves a script that runs outside a level run.
+    std::shared_ptr<Space> space = context ? context->GetArgument<Meta::PuzzleSpace>() : nullptr;
+    if (!space && context)
+        space = context->GetArgument<Space>();
     if (!space)
         throw InvalidOperationError("A level's board is built only in the level's space");
     const std::weak_ptr<Field> board = [&] {

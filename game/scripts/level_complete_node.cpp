@@ -222,13 +222,15 @@ Routine LevelCompleteNode::FastForwarding(std::weak_ptr<Field> board, std::weak_
 Routine LevelCompleteNode::Results(std::weak_ptr<Field> board, std::shared_ptr<Run> run) {
     const auto score = context ? context->Get<Score>() : nullptr;
     const auto script = context ? context->GetArgument<LevelScriptBase>() : nullptr;
-    const int points = score ? score->Value() : 0;
 
     // Fast-forwarded, the board has slid away already.
     if (const auto live = board.lock(); Exists(live) && !run->fastForward)
         co_yield live->Hiding();
     if (const auto live = board.lock())
         live->Kill();
+    // Read only now: whatever the board still scored as it slid away belongs to the result, as it
+    // does to the stars.
+    const int points = score ? score->Value() : 0;
 
     if (const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(script)) {
         const auto progress = Meta::LevelProgressModule::Get();

@@ -67,7 +67,11 @@ protected:
         : BoardGame(goalItems, [this] {
               AddFile("clips/goals.yaml", goalClips);
               AddFile("bodies/goals.yaml", goalBodies);
-          }) {}
+          }) {
+        // The shipped screens of a level have a goal area of their own; these tests bring theirs.
+        ObjectAt("Screen/Level").Destroy();
+        RunFrames();
+    }
 
     // A goal area on the level's screen, above the board's area.
     Handle<LevelGoalContainer> AddArea(const std::string& body) {

@@ -168,6 +168,20 @@ TEST_F(LevelFlow, AForcedEndWinsWhateverTheGoalsSayAndKeepsABetterBestScore) {
     EXPECT_EQ(Meta::LevelProgressModule::Get()->successCount, 1);
 }
 
+TEST_F(LevelFlow, PointsScoredWhileTheBoardSlidesAwayCountInTheResult) {
+    Start(Script(0, 2, CompleteType::ReachGoals, ""));
+    const float placed = field->Root()->LocalPosition().x;
+    Move(strawberries[0]);
+    Move(strawberries[1]);
+    ASSERT_TRUE(FrameUntil([&] { return field->Root()->LocalPosition().x < placed - 1; }, 120))
+        << "the won board slides away";
+    ASSERT_TRUE(field->IsAlive());
+    score->AddScore(500);
+    ASSERT_TRUE(FrameUntil([this] { return IsCurrent("LevelComplete"); }, 600)) << Report();
+    EXPECT_EQ(Word("Score"), "540");
+    EXPECT_EQ(Orchard()->GetBestScore("7"), 540);
+}
+
 // Fast forward pressed in every frame in which its button takes a press, each in a level run of
 // its own. The frames are shared out among the instances by their remainder, so that they run side
 // by side.

@@ -53,6 +53,9 @@ ScriptFlow::ScriptFlow()
               AddFile("bodies/flow.yaml", screen);
           },
           {}, pages) {
+    // The shipped screens of a level would answer to the IDs of this one's.
+    ObjectAt("Screen/Level").Destroy();
+    ObjectAt("Screen/LevelCards").Destroy();
     const Handle<SceneObject> results = AssetManager::Create("FlowScreen");
     results->SetParent(&ObjectAt("BoardScreen"));
     const Handle<SceneObject> goals = AssetManager::Create("PlainGoals");
