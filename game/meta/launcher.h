@@ -26,6 +26,8 @@ public:
     // without both, or when either would lead the path out of its folder, or without the file.
     // The level is shown over the first location body that the assets hold.
     static std::shared_ptr<LevelScriptBase> GetTestScript();
+    // A test tool may call it with its level; the game does nothing with it.
+    static void TestScript(const std::shared_ptr<LevelScriptBase>& /*script*/) {}
 
     // The reference value "IsLaunched": 1 once the launch is through, else 0.
     static int IsLaunched();

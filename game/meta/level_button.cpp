@@ -13,14 +13,12 @@
 namespace KMatchThree::Meta {
 
 void LevelButtonBody::Describe(FieldTable<LevelButtonBody>& table) {
-    table.Field("labels", &LevelButtonBody::labels);
     table.Field("stars", &LevelButtonBody::stars);
 }
 
 void LevelButtonBody::Awake() {
     SpaceObject::Awake();
-    if (labels.empty())
-        labels = Object().GetComponentsInChildren<LabelFormat>(Inactive::Include);
+    labels = Object().GetComponentsInChildren<LabelFormat>(Inactive::Include);
 }
 
 void LevelButtonBody::SetText(const std::string& text) {

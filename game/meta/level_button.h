@@ -33,7 +33,7 @@ public:
     std::vector<Handle<SceneObject>> stars;
 
 protected:
-    // Without authored labels it takes every label below it, inactive ones included.
+    // Takes every label below it, inactive ones included.
     void Awake() override;
 };
 
