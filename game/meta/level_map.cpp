@@ -167,6 +167,10 @@ void LevelMap::OnScreenResize() {
     OnMove(view->Position());
 }
 
+void LevelMap::SetupField(Space& /*space*/) {
+    ApplyAccent();
+}
+
 void LevelMap::ApplyAccent() {
     FillColorScheme(UIColorScheme::Current());
     UIRefresh::Invoke();

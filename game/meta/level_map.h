@@ -103,6 +103,8 @@ public:
     // Colour "Main.Field" of the current scheme becomes the accent, and the interface refreshes.
     void ApplyAccent();
     void FillColorScheme(UIColorScheme& scheme) const;
+    // Gives a space's pages the accent of this map.
+    void SetupField(Space& space);
 
     // Null until it is found, and then kept.
     std::shared_ptr<LevelWorld> GetWorld();

@@ -23,6 +23,11 @@ std::string& LevelMapSpace::NextLevelMapID() {
     return Global<NextMap>().ID;
 }
 
+Routine LevelMapSpace::CenterSeason(float /*inertia*/) {
+    centerSeasonLogic = {};
+    co_return;
+}
+
 Routine LevelMapSpace::Complete() {
     camera = GameEntity::New<SpaceCamera>();
     AddItem(camera);

@@ -20,6 +20,9 @@ public:
     // The map that the next new map space shows; kept afterwards.
     static std::string& NextLevelMapID();
 
+    // Forgets the routine that centres the map, if one is kept; nothing starts one.
+    Routine CenterSeason(float inertia);
+
     std::shared_ptr<SpaceCamera> camera;
     std::shared_ptr<LevelMap> levelMap;
 
@@ -27,6 +30,9 @@ protected:
     // Adds the camera, then a copy of the stored map of NextLevelMapID (else the first stored
     // one) and the camera operator, and shows the current level.
     Routine Complete() override;
+
+private:
+    RunningRoutine centerSeasonLogic;
 };
 
 // Opens the map of its ID behind page "Loading", then shows page "Map". Once a map space exists

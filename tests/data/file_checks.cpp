@@ -28,7 +28,7 @@ void CheckLoading(Faults&) {
 // This keeps a new file from escaping the other checks.
 void CheckFilesAreKnown(Faults& faults) {
     const std::vector<StoredFile> known = StoredFiles();
-    for (const char* const folder : {"Data", "Languages"})
+    for (const char* const folder : {"Data", "Languages", "LevelScriptOrdered"})
         for (const std::string& path : PackagedFiles(folder))
             if (path != "Languages/list.ks" &&
                 std::ranges::count(known, path, &StoredFile::path) == 0)

@@ -13,6 +13,8 @@
 #include "framework/user_path/user_path.h"
 #include "game/board/level_content.h"
 #include "game/meta/level_map.h"
+#include "game/scripts/level_script_ordered.h"
+#include "tests/data/data_check.h"
 
 namespace KMatchThree {
 namespace {
@@ -43,6 +45,36 @@ StoredFile PropertyFile() {
     return {file.Path(), file.ReadText(), ReadOne<T>};
 }
 
+// The game never reads where the authoring tools kept a level.
+void PassOverPath(const Reader& level) {
+    std::string path;
+    level.Read("path", path);
+}
+
+StoredFile::Objects ReadLevel(const Reader& reader) {
+    PassOverPath(reader);
+    return {reader.ReadSerializable()};
+}
+
+StoredFile::Objects ReadPreviews(const Reader& reader) {
+    const auto previews = reader.ReadSerializable();
+    if (const std::optional<Reader> scripts = reader.Subreader("scripts"))
+        for (const Reader::Entry& script : scripts->Data().childs)
+            PassOverPath(Reader(*scripts, script));
+    return {previews};
+}
+
+// The previews file, then the document of every level.
+std::vector<StoredFile> LevelFiles() {
+    const std::string previews = std::string(LevelScriptOrdered::previewsFolder) + '/' +
+                                 std::string(LevelScriptOrdered::previewsFile);
+    std::vector<StoredFile> files = {{previews, TextData::LoadText(previews), ReadPreviews}};
+    for (const std::string& path : PackagedFiles(LevelScriptOrdered::previewsFolder))
+        if (path != previews)
+            files.push_back({path, TextData::LoadText(path), ReadLevel});
+    return files;
+}
+
 } // namespace
 
 std::vector<StoredFile> StoredFiles() {
@@ -61,6 +93,7 @@ std::vector<StoredFile> StoredFiles() {
         const std::string path = "Languages/" + NameOf(language) + DataFile::extension;
         files.push_back({path, TextData::LoadText(path), ReadOne<LanguageContent>});
     }
+    std::ranges::move(LevelFiles(), std::back_inserter(files));
     return files;
 }
 

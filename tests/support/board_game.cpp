@@ -36,6 +36,7 @@
 #include "game/scripts/level_script.h"
 #include "tests/support/empty_level.h"
 #include "tests/support/fingerprint.h"
+#include "tools/levels/board_grid.h"
 #include "tools/play/board_watch.h"
 #include "tools/play/fingers.h"
 
@@ -64,30 +65,6 @@ std::string CatalogueWith(std::string_view name, const std::string& items, bool 
     const bool separated = last == std::string::npos || text[last] == ',' || text[last] == '{';
     text.insert(items_end, (separated ? "\n" : ",\n") + items + "\n");
     return text;
-}
-
-std::shared_ptr<ContentInfo> Design(std::string_view id) {
-    const auto item = LevelContent::GetItem<LevelContent>(id);
-    if (!item)
-        throw std::runtime_error("The catalogue has no " + std::string(id));
-    return std::make_shared<ContentInfo>(item);
-}
-
-template <class V>
-V& VariableOf(ContentInfo& design) {
-    for (const auto& variable : design.Variables())
-        if (const auto found = std::dynamic_pointer_cast<V>(variable))
-            return *found;
-    throw std::runtime_error("The design takes no such variable");
-}
-
-// The cells of a row without the blanks between them.
-std::string CellsOf(std::string_view row) {
-    std::string cells;
-    for (const char cell : row)
-        if (cell != ' ')
-            cells += cell;
-    return cells;
 }
 
 } // namespace
@@ -152,47 +129,12 @@ BoardGame::~BoardGame() {
 
 std::shared_ptr<Level> BoardGame::LevelOf(const std::vector<std::string>& rows,
                                           const Setup& setup) const {
-    const int height = static_cast<int>(rows.size());
-    const int width = static_cast<int>(CellsOf(rows.front()).size());
-    auto level = EmptyLevel(setup.gameplay, {width, height}, setup.seed);
+    auto level = EmptyLevel(setup.gameplay, {}, setup.seed);
     level->physic = setup.physic;
-    for (int row = 0; row < height; ++row) {
-        const std::string cells = CellsOf(rows[static_cast<std::size_t>(row)]);
-        if (static_cast<int>(cells.size()) != width)
-            throw std::runtime_error("The rows of a grid differ in length");
-        for (int x = 0; x < width; ++x) {
-            const char cell = cells[static_cast<std::size_t>(x)];
-            if (cell == '.')
-                continue;
-            auto slot = std::make_shared<SlotInfo>(int2(x, height - 1 - row));
-            if (const std::size_t colour = Play::chipLetters.find(cell);
-                colour != std::string_view::npos) {
-                auto chip = Design("Fruit");
-                VariableOf<ColoredVariable>(*chip).info =
-                    ItemColorInfo::ByID(static_cast<int>(colour));
-                slot->AddContent(chip);
-            } else if (const std::size_t bomb = Play::bombLetters.find(cell);
-                       bomb != std::string_view::npos) {
-                auto design = Design("Bomb");
-                VariableOf<ColoredVariable>(*design).info =
-                    ItemColorInfo::ByID(static_cast<int>(bomb));
-                slot->AddContent(design);
-            } else if (cell == '?') {
-                slot->AddContent(Design("Fruit"));
-            } else if (cell >= '1' && cell <= '3') {
-                auto crate = Design("Crate");
-                VariableOf<LayeredVariable>(*crate).count = cell - '0';
-                slot->AddContent(crate);
-            } else if (cell == 'H') {
-                slot->AddContent(Design("Hamper"));
-            } else if (cell != '_') {
-                throw std::runtime_error(fmt::format("A grid has no cell '{}'", cell));
-            }
-            if (setup.generators && row == 0)
-                slot->AddContent(Design("Generator"));
-            level->slots.push_back(std::move(slot));
-        }
-    }
+    Levels::BoardGrid grid{.rows = rows};
+    grid.generators = setup.generators ? Levels::BoardGrid::Generators::TopRow
+                                       : Levels::BoardGrid::Generators::None;
+    grid.Fill(*level);
     if (setup.adjust)
         setup.adjust(*level);
     return level;

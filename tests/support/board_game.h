@@ -33,18 +33,9 @@ namespace KMatchThree {
 // The whole game, headless, with one level space whose board is built from rows of characters and
 // played by touches on the screen. Every frame fails the test on a logged error.
 //
-// The rows are given top row first, one character a cell, with blanks between cells allowed:
-//   R B G Y P O C W N A  a fruit chip of that colour (0 to 9: strawberry, blueberry, pear, lemon,
-//                        grape, orange, cherries, watermelon, banana, pineapple)
-//   r b g y p o c w n a  a bomb of that colour
-//   ?                    a fruit chip whose colour the board draws
-//   1 2 3                a crate with that many layers
-//   H                    a hamper, which covers its cell, the one to its right and the two
-//                        above them
-//   _                    an empty slot; the cells that a hamper covers are written so too
-//   .                    a cell without a slot
-// The grid reads back the same, with '#' for the cells that a hamper covers and '*' for any
-// other content.
+// The rows are those of a level's board (Levels::BoardGrid, which also reads the shipped levels).
+// The grid reads back the same, with '#' for the cells that a hamper covers and '*' for any other
+// content.
 class BoardGame : public GameTest {
 public:
     // How the level of a grid is set up. `adjust` may change the level before the board is built.

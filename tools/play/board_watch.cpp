@@ -12,6 +12,7 @@
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
+#include "tools/levels/board_grid.h"
 
 #include <fmt/format.h>
 
@@ -26,10 +27,11 @@ char CellOf(const Slot& slot) {
         return '#';
     const auto chip = slot.GetContent<Chip>();
     const int colour = chip && chip->ColorInfo().IsKnown() ? chip->ColorInfo().ID : -1;
-    if (colour >= 0 && colour < static_cast<int>(chipLetters.size()))
+    using Letters = Levels::BoardGrid;
+    if (colour >= 0 && colour < static_cast<int>(Letters::colours.size()))
         return (std::dynamic_pointer_cast<Bomb>(content)
-                    ? bombLetters
-                    : chipLetters)[static_cast<std::size_t>(colour)];
+                    ? Letters::bombs
+                    : Letters::colours)[static_cast<std::size_t>(colour)];
     return content ? '*' : '_';
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace KMatchThree::inline Core {
@@ -14,18 +13,14 @@ class LevelGameplay;
 // What a headless player sees of a board: whether it waits for a move, and how it stands.
 namespace KMatchThree::Play {
 
-// The letters of the chips of the colours 0 to 9 in a grid, and of the bombs of those colours.
-inline constexpr std::string_view chipLetters = "RBGYPOCWNA";
-inline constexpr std::string_view bombLetters = "rbgypocwna";
-
 // Whether the turn loop waits for the player's move with every chip at rest in its slot, or the
 // level has ended.
 bool IsSettled(LevelGameplay& gameplay, const Field& field);
 std::vector<std::shared_ptr<Chip>> ChipsOf(const Field& field);
 
-// The board, top row first, a character a cell: the letter of a chip or bomb, a crate by its
-// layers, '#' for any other block, '*' for any other content, '_' for an empty slot and '.' for no
-// slot.
+// The board, top row first, in the letters of a board's grid: a chip's or a bomb's colour, a
+// crate by its layers, '#' for any other block, '*' for any other content, '_' for an empty slot
+// and '.' for no slot.
 std::vector<std::string> Grid(const Field& field);
 // The current task, the queue, the matching pool, the moving chips, the pages and the grid.
 std::string Report(LevelGameplay& gameplay, const Field& field);

@@ -107,7 +107,7 @@ TEST_F(LauncherTest, TheTestHookReadsTheLevelThatTwoPreferencesNameOnce) {
         {"7", "Other/../LevelScriptOrdered"},
         {"../7", "LevelScriptOrdered"},
         // No such file.
-        {"8", "LevelScriptOrdered"},
+        {"Missing", "LevelScriptOrdered"},
     };
     for (const auto& [levelID, folder] : refused) {
         preferences.SetText(id, levelID);

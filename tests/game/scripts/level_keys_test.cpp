@@ -33,21 +33,21 @@ protected:
     LevelKeys() {
         GameModule().AddClass<Speech, LevelScriptNode, ILocalizedLevelScriptNode>("Test.Speech");
         AddFile("LevelScriptOrdered/LevelsPreview.ks", R"ks({scripts: {
-            {type: KMatchThree.Core.LevelScriptOrdered, order: 1, world: Forest, id: "1",
+            {type: KMatchThree.Core.LevelScriptOrdered, order: 1, world: Forest, id: "F1",
              localizationKey: L1},
-            {type: KMatchThree.Core.LevelScriptOrdered, order: 2, world: Forest, id: "2"},
-            {type: KMatchThree.Core.LevelScriptOrdered, order: 3, world: Forest, id: "3",
+            {type: KMatchThree.Core.LevelScriptOrdered, order: 2, world: Forest, id: "F2"},
+            {type: KMatchThree.Core.LevelScriptOrdered, order: 3, world: Forest, id: "F3",
              localizationKey: L3},
-            {type: KMatchThree.Core.LevelScriptOrdered, order: 4, world: Forest, id: "4",
+            {type: KMatchThree.Core.LevelScriptOrdered, order: 4, world: Forest, id: "F4",
              localizationKey: L4}}})ks");
-        AddFile("LevelScriptOrdered/level_1.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
-            world: Forest, id: "1", localizationKey: L1,
+        AddFile("LevelScriptOrdered/level_F1.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
+            world: Forest, id: "F1", localizationKey: L1,
             nodes: {{type: Test.Speech, ID: 1, key: hello}, {type: Kovalt.Nodes.LogNode, ID: 2},
                     {type: Test.Speech, ID: 3, key: bye}}})ks");
-        AddFile("LevelScriptOrdered/level_2.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
-            world: Forest, id: "2", nodes: {{type: Test.Speech, ID: 1, key: unsaid}}})ks");
-        AddFile("LevelScriptOrdered/level_4.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
-            world: Forest, id: "4", localizationKey: L4,
+        AddFile("LevelScriptOrdered/level_F2.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
+            world: Forest, id: "F2", nodes: {{type: Test.Speech, ID: 1, key: unsaid}}})ks");
+        AddFile("LevelScriptOrdered/level_F4.ks", R"ks({type: KMatchThree.Core.LevelScriptOrdered,
+            world: Forest, id: "F4", localizationKey: L4,
             nodes: {{type: Test.Speech, ID: 1, key: end}}})ks");
         LaunchGame();
     }

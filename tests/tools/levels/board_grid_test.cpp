@@ -1,0 +1,107 @@
+#include "game/board/content_info.h"
+#include "game/board/design_variables.h"
+#include "game/board/level.h"
+#include "game/board/slot_info.h"
+#include "tests/support/game_test.h"
+#include "tools/levels/board_grid.h"
+
+#include <gmock/gmock.h>
+
+namespace KMatchThree::Levels {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Grids : public GameTest {
+protected:
+    static Level Filled(BoardGrid grid) {
+        Level level;
+        grid.Fill(level);
+        return level;
+    }
+
+    // Each slot as "x,y" and its contents, each an ID with its design: a colour letter, '?' for
+    // one still to be chosen, or a number of layers.
+    static std::vector<std::string> Slots(const Level& level) {
+        std::vector<std::string> slots;
+        for (const auto& slot : level.slots) {
+            std::string text =
+                std::to_string(slot->coordinate.X()) + ',' + std::to_string(slot->coordinate.Y());
+            for (const auto& entry : slot->Content()) {
+                text += ' ' + entry->ID();
+                if (const auto colour = entry->GetVariable<ColoredVariable>())
+                    text += ':' + std::string(1, colour->info.type == ItemColor::Known
+                                                     ? BoardGrid::colours[colour->info.ID]
+                                                     : '?');
+                if (const auto layers = entry->GetVariable<LayeredVariable>())
+                    text += ':' + std::to_string(layers->count);
+            }
+            slots.push_back(text);
+        }
+        return slots;
+    }
+};
+
+TEST_F(Grids, FillEveryKindOfCellTopRowFirstWithTheCoatsOverTheirSlots) {
+    const Level level = Filled({.rows = {"R b # _", "2 ? H #", "_ _ _ ."},
+                                .coats = {". . . .", "1 3 . .", ". . . ."},
+                                .generators = BoardGrid::Generators::None});
+    EXPECT_EQ(level.size, int2(4, 3));
+    EXPECT_THAT(Slots(level),
+                ElementsAre("0,2 Fruit:R", "1,2 Bomb:B", "2,2", "3,2", "0,1 Crate:2 Honey:1",
+                            "1,1 Fruit:? Honey:3", "2,1 Hamper", "3,1", "0,0", "1,0", "2,0"));
+}
+
+TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
+    const std::vector<std::string> rows = {"? . ?", "? ? .", ". ? ?"};
+    const auto generated = [&](BoardGrid::Generators generators) {
+        std::vector<std::string> cells;
+        for (const auto& slot : Filled({.rows = rows, .generators = generators}).slots)
+            if (slot->Content().size() > 1)
+                cells.push_back(slot->coordinate.ToString());
+        return cells;
+    };
+    EXPECT_THAT(generated(BoardGrid::Generators::TopRow), ElementsAre("(0, 2)", "(2, 2)"));
+    // A hole above a slot starts a column of its own.
+    EXPECT_THAT(generated(BoardGrid::Generators::ColumnTops),
+                ElementsAre("(0, 2)", "(2, 2)", "(1, 1)", "(2, 0)"));
+    EXPECT_THAT(generated(BoardGrid::Generators::None), ElementsAre());
+}
+
+struct Fault {
+    std::vector<std::string> rows;
+    std::vector<std::string> coats;
+    std::string message;
+    int row;
+    bool inCoats = false;
+};
+
+TEST_F(Grids, RefuseWhatTheyCannotBuildNamingTheRow) {
+    const std::vector<Fault> faults = {
+        {{"R B", "G Q"}, {}, "no cell 'Q'", 1},
+        {{"R B G", "R B"}, {}, "has 2 cells where the first has 3", 1},
+        {{}, {}, "needs a row", 0},
+        {{"_ _", "_ H"}, {}, "reaches past the board", 1},
+        {{"R _", "H _"}, {}, "must be '_' or '#', not 'R'", 0},
+        {{"_ _ _", "H _ _", "_ H _"}, {}, "Two hampers cover column 2", 1},
+        {{"_ #", "_ _"}, {}, "'#' but no hamper covers it", 0},
+        {{"R B", "G Y"}, {". .", "4 ."}, "from 1 to 3, not '4'", 1, true},
+        {{"R .", "G Y"}, {". 1", ". ."}, "column 2 lies on no slot", 0, true},
+        {{"R B", "G Y"}, {". ."}, "another number of rows", 0, true},
+        {{"R B", "G Y"}, {". . .", ". . ."}, "another width", 0, true},
+    };
+    for (const Fault& fault : faults) {
+        try {
+            Filled({.rows = fault.rows, .coats = fault.coats});
+            ADD_FAILURE() << "built " << fault.message;
+        } catch (const GridError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fault.message));
+            EXPECT_EQ(error.row, fault.row) << fault.message;
+            EXPECT_EQ(error.inCoats, fault.inCoats) << fault.message;
+        }
+    }
+}
+
+} // namespace
+} // namespace KMatchThree::Levels

@@ -1,0 +1,342 @@
+#include "tools/levels/level_source.h"
+
+#include "game/board/content_info.h"
+#include "game/board/design_variables.h"
+#include "game/board/item_color_palette.h"
+#include "game/board/level.h"
+#include "game/board/level_color_settings.h"
+#include "game/board/level_content.h"
+#include "game/board/slot_content.h"
+#include "game/board/slot_layers.h"
+#include "game/gameplay/chip_physic.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/scripts/combinations_goal.h"
+#include "game/scripts/complete_bonus.h"
+#include "game/scripts/entry_nodes.h"
+#include "game/scripts/field_nodes.h"
+#include "game/scripts/level_complete_node.h"
+#include "game/scripts/level_goal.h"
+#include "game/scripts/level_limitation.h"
+#include "game/scripts/level_script_ordered.h"
+#include "tools/levels/board_grid.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace KMatchThree::Levels {
+namespace {
+
+// Fewer colours would leave the board full of ready lines, and the palette has ten.
+constexpr int minColours = 3;
+constexpr int maxColours = 10;
+// A count of 1 or less gives the limitation's own 15 moves.
+constexpr int minMoves = 2;
+
+std::string Text(const DataNode& node) {
+    const std::string& text = node.Text();
+    if (text.empty())
+        node.Fail("Expected a text");
+    return text;
+}
+
+int Number(const DataNode& node, int min, int max) {
+    const int value = node.Int();
+    if (value < min || value > max)
+        node.Fail(fmt::format("{} is not from {} to {}", value, min, max));
+    return value;
+}
+
+template <class T>
+std::shared_ptr<const T> Item(const DataNode& node, std::string_view kind) {
+    const std::string id = Text(node);
+    const auto item = LevelContent::GetItem<T>(id);
+    if (!item)
+        node.Fail(fmt::format("The catalogue has no {} '{}'", kind, id));
+    return item;
+}
+
+// The place of a row of a grid that is written as a block below its key.
+[[noreturn]] void FailAtRow(const DataNode& grid, int row, std::string_view message) {
+    const std::string where = grid.Where();
+    const std::size_t colon = where.rfind(':');
+    const int line = std::stoi(where.substr(colon + 1)) + 1 + row;
+    throw DataError(fmt::format("{}:{}: {}", where.substr(0, colon), line, message));
+}
+
+std::vector<std::string> RowsOf(const DataNode& grid) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const char character : Text(grid))
+        if (character == '\n')
+            rows.push_back(std::exchange(row, {}));
+        else
+            row += character;
+    if (!row.empty())
+        rows.push_back(row);
+    return rows;
+}
+
+int ColourOf(const DataNode& node, int colours) {
+    const std::string& letter = node.Text();
+    const int colour = letter.size() == 1 ? BoardGrid::ColourOf(letter.front()) : -1;
+    if (colour < 0)
+        node.Fail(fmt::format("'{}' is not one of the colours {}", letter, BoardGrid::colours));
+    if (colour >= colours)
+        node.Fail(fmt::format("The level has {} colours, {}, and so no '{}'", colours,
+                              BoardGrid::colours.substr(0, static_cast<std::size_t>(colours)),
+                              letter));
+    return colour;
+}
+
+// A chip or bomb of a colour that the level lacks would stand on the board in no colour at all.
+void CheckColours(const DataNode& grid, const std::vector<std::string>& rows, int colours) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (const char cell : rows[row]) {
+            int colour = BoardGrid::ColourOf(cell);
+            if (const std::size_t bomb = BoardGrid::bombs.find(cell); bomb != std::string::npos)
+                colour = static_cast<int>(bomb);
+            if (colour >= colours)
+                FailAtRow(
+                    grid, static_cast<int>(row),
+                    fmt::format("The level has {} colours, {}, and so no '{}'", colours,
+                                BoardGrid::colours.substr(0, static_cast<std::size_t>(colours)),
+                                cell));
+        }
+}
+
+std::shared_ptr<Level> Board(const DataNode& source, int colours) {
+    auto level = std::make_shared<Level>();
+    level->gamePlay = Item<LevelGameplay>(source.Find("gameplay")
+                                              ? *source.Find("gameplay")
+                                              : source.WithText(std::string(Defaults::gameplay)),
+                                          "gameplay")
+                          ->ID();
+    level->physic =
+        Item<ChipPhysic>(source.Find("physic") ? *source.Find("physic")
+                                               : source.WithText(std::string(Defaults::physic)),
+                         "chip physic")
+            ->ID();
+    if (const DataNode* const seed = source.Find("seed"))
+        level->randomSeed = Number(*seed, 0, std::numeric_limits<int>::max());
+    auto everything = std::make_shared<AllSlotsLayer>();
+    everything->isDefault = true;
+    level->layers.push_back(std::move(everything));
+
+    const DataNode& board = source.At("board");
+    BoardGrid grid{.rows = RowsOf(board), .generators = BoardGrid::Generators::ColumnTops};
+    CheckColours(board, grid.rows, colours);
+    const DataNode* const coats = source.Find("coats");
+    if (coats)
+        grid.coats = RowsOf(*coats);
+    try {
+        grid.Fill(*level);
+    } catch (const GridError& error) {
+        FailAtRow(error.inCoats ? *coats : board, error.row, error.what());
+    }
+    if (level->Width() > Level::maxSize || level->Height() > Level::maxSize)
+        board.Fail(fmt::format("A board is at most {} cells wide and high", Level::maxSize));
+    return level;
+}
+
+// The key by which a level gives a design variable of this kind, or empty for one it cannot give.
+std::string_view KeyOf(const ContentInfoVariable& variable) {
+    if (dynamic_cast<const CountVariable*>(&variable) ||
+        dynamic_cast<const CollectionSizeVariable*>(&variable))
+        return "count";
+    if (dynamic_cast<const ColoredVariable*>(&variable))
+        return "colour";
+    if (dynamic_cast<const ContentIDVariable*>(&variable))
+        return "content";
+    if (dynamic_cast<const LayeredVariable*>(&variable))
+        return "layers";
+    return {};
+}
+
+void SetVariable(ContentInfoVariable& variable, const DataNode& value, int colours) {
+    if (auto* const count = dynamic_cast<CountVariable*>(&variable)) {
+        count->value = Number(value, 1, 999);
+    } else if (auto* const size = dynamic_cast<CollectionSizeVariable*>(&variable)) {
+        size->all = value.IsScalar() && value.Text() == "all";
+        if (!size->all)
+            size->count = Number(value, 1, 999);
+    } else if (auto* const colour = dynamic_cast<ColoredVariable*>(&variable)) {
+        colour->info = ItemColorInfo::ByID(ColourOf(value, colours));
+    } else if (auto* const content = dynamic_cast<ContentIDVariable*>(&variable)) {
+        content->id = Item<SlotContent>(value, "slot content")->ID();
+    } else if (auto* const layers = dynamic_cast<LayeredVariable*>(&variable)) {
+        layers->count = Number(value, 1, 3);
+    }
+}
+
+// The catalogue item named under `idKey`, with every design that it takes given by the other keys.
+std::shared_ptr<ContentInfo> Design(const std::shared_ptr<const LevelContent>& item,
+                                    const DataNode& node, std::string_view idKey, int colours) {
+    auto design = std::make_shared<ContentInfo>(item);
+    std::set<std::string, std::less<>> given;
+    for (const DataNode::Entry& entry : node.Entries()) {
+        const std::string& key = entry.key.Text();
+        if (key == idKey)
+            continue;
+        const auto& variables = design->Variables();
+        const auto variable = std::ranges::find_if(
+            variables, [&](const auto& each) { return each && KeyOf(*each) == key; });
+        if (variable == variables.end())
+            entry.key.Fail(fmt::format("'{}' takes no '{}'", item->ID(), key));
+        SetVariable(**variable, entry.value, colours);
+        given.insert(key);
+    }
+    for (const auto& variable : design->Variables()) {
+        const std::string_view key = variable ? KeyOf(*variable) : std::string_view();
+        if (key.empty())
+            node.Fail(fmt::format("'{}' takes a design that a level cannot give", item->ID()));
+        if (!given.contains(key))
+            node.Fail(fmt::format("'{}' needs a '{}'", item->ID(), key));
+    }
+    return design;
+}
+
+std::vector<std::shared_ptr<ContentInfo>> Goals(const DataNode& source, int colours) {
+    std::vector<std::shared_ptr<ContentInfo>> goals;
+    const DataNode* const list = source.Find("goals");
+    if (!list)
+        return goals;
+    for (const DataNode& goal : list->Items()) {
+        const auto item = Item<LevelGoal>(goal.At("goal"), "goal");
+        // It would count all as its default number of matches.
+        const DataNode* const count = goal.Find("count");
+        if (count && count->IsScalar() && count->Text() == "all" &&
+            std::dynamic_pointer_cast<const CombinationsGoal>(item))
+            count->Fail(fmt::format("'{}' counts matches, and needs a number", item->ID()));
+        goals.push_back(Design(item, goal, "goal", colours));
+    }
+    return goals;
+}
+
+std::shared_ptr<ContentInfo> Moves(const DataNode& moves) {
+    const auto item = LevelContent::GetItem<LevelLimitation>(Defaults::moves);
+    if (!item)
+        moves.Fail(fmt::format("The catalogue has no limitation '{}'", Defaults::moves));
+    auto design = std::make_shared<ContentInfo>(item);
+    const auto count = design->GetVariable<CountVariable>();
+    if (!count)
+        moves.Fail(fmt::format("'{}' takes no number of moves", Defaults::moves));
+    count->value = Number(moves, minMoves, 999);
+    return design;
+}
+
+std::shared_ptr<LevelStars> Stars(const DataNode& node) {
+    const auto& items = node.Items();
+    if (items.size() != 3)
+        node.Fail("Stars are three scores: [first, second, third]");
+    const int first = Number(items[0], 1, std::numeric_limits<int>::max());
+    const int second = Number(items[1], first + 1, std::numeric_limits<int>::max());
+    const int third = Number(items[2], second + 1, std::numeric_limits<int>::max());
+    return std::make_shared<LevelStars>(first, second, third);
+}
+
+std::string BonusOf(const DataNode& source) {
+    const DataNode* const bonus = source.Find("bonus");
+    if (!bonus)
+        return Item<CompleteBonus>(source.WithText(std::string(Defaults::bonus)), "bonus")->ID();
+    if (bonus->Text() == "none")
+        return {};
+    return Item<CompleteBonus>(*bonus, "bonus")->ID();
+}
+
+LevelCompleteNode::CompleteType CompleteTypeOf(const DataNode& source) {
+    using CompleteType = LevelCompleteNode::CompleteType;
+    const DataNode* const complete = source.Find("complete");
+    if (!complete)
+        return CompleteType::ReachGoals;
+    static const std::map<std::string, CompleteType, std::less<>> types = {
+        {"ReachGoals", CompleteType::ReachGoals},
+        {"NoMoves", CompleteType::NoMoves},
+        {"Force", CompleteType::Force},
+    };
+    const auto found = types.find(complete->Text());
+    if (found == types.end())
+        complete->Fail(
+            fmt::format("'{}' is none of ReachGoals, NoMoves and Force", complete->Text()));
+    return found->second;
+}
+
+// The shape that every level has: the launch builds the board, and the board ends the level.
+void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_ptr<Level> level) {
+    auto launch = std::make_shared<OnLaunchNode>();
+    launch->id = 1;
+    auto build = std::make_shared<BuildLevelNode>();
+    build->id = 2;
+    build->level = std::move(level);
+    auto complete = std::make_shared<LevelCompleteNode>();
+    complete->id = 3;
+    complete->bonusID = BonusOf(source);
+    complete->completeType = CompleteTypeOf(source);
+    script.AddNode(launch);
+    script.AddNode(build);
+    script.AddNode(complete);
+    script.Connect(launch->outputPort, build->triggerPort);
+    script.Connect(build->outputPort, complete->triggerPort);
+}
+
+} // namespace
+
+std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
+    source.AllowKeys({"world", "order", "name", "stars", "moves", "colours", "goals", "board",
+                      "coats", "seed", "gameplay", "physic", "bonus", "complete"});
+    auto script = std::make_shared<LevelScriptOrdered>();
+    script->ID = id;
+    script->worldName = Text(source.At("world"));
+    script->order = Number(source.At("order"), 1, std::numeric_limits<int>::max());
+    if (const DataNode* const name = source.Find("name"))
+        script->name = Text(*name);
+    script->stars = Stars(source.At("stars"));
+
+    const int colours = Number(source.At("colours"), minColours, maxColours);
+    auto settings = std::make_shared<FixedSizeColorSettings>();
+    settings->colorPalette = LevelContent::GetItem<ItemColorPalette>(Defaults::palette);
+    if (!settings->colorPalette)
+        source.Fail(fmt::format("The catalogue has no palette '{}'", Defaults::palette));
+    settings->count = colours;
+    script->colorSettings = std::move(settings);
+
+    script->extensions.push_back(Moves(source.At("moves")));
+    auto level = Board(source, colours);
+    level->extensions = Goals(source, colours);
+    AddNodes(*script, source, std::move(level));
+    return script;
+}
+
+std::vector<std::shared_ptr<LevelScriptOrdered>> InPreviewOrder(std::vector<CompiledLevel> levels) {
+    std::vector<std::string> worlds;
+    for (const CompiledLevel& level : levels)
+        if (std::ranges::find(worlds, level.script->worldName) == worlds.end())
+            worlds.push_back(level.script->worldName);
+    const auto rank = [&](const CompiledLevel& level) {
+        const auto world = std::ranges::find(worlds, level.script->worldName) - worlds.begin();
+        return std::pair(world, level.script->order);
+    };
+    std::ranges::stable_sort(levels, {}, rank);
+
+    std::vector<std::shared_ptr<LevelScriptOrdered>> ordered;
+    std::set<std::string, std::less<>> ids;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const auto& [source, script] = levels[index];
+        if (!ids.insert(script->ID).second)
+            source.Fail(fmt::format("Another level has the ID '{}'", script->ID));
+        const bool first = index == 0 || levels[index - 1].script->worldName != script->worldName;
+        const int expected = first ? 1 : levels[index - 1].script->order + 1;
+        if (script->order != expected)
+            source.At("order").Fail(fmt::format(
+                "The world '{}' has {} here, where the order {} "
+                "comes next",
+                script->worldName,
+                script->order < expected ? "a second level of its order" : "a gap", expected));
+        ordered.push_back(script);
+    }
+    return ordered;
+}
+
+} // namespace KMatchThree::Levels

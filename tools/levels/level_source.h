@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/assets/data_node.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KMatchThree::inline Core {
+class LevelScriptOrdered;
+} // namespace KMatchThree::inline Core
+
+namespace KMatchThree::Levels {
+
+using namespace Kovalt;
+
+// The catalogue items that every level names unless it says otherwise.
+struct Defaults {
+    static constexpr std::string_view gameplay = "Swap";
+    static constexpr std::string_view physic = "Straight";
+    static constexpr std::string_view palette = "FruitColours";
+    static constexpr std::string_view moves = "Moves";
+    static constexpr std::string_view bonus = "BombsBonus";
+};
+
+// Builds the game's document of one level from its source, a YAML map whose keys docs/levels.md
+// lists. The ID is the source file's name. Every fault raises DataError with the file and line.
+std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id);
+
+// The levels in the order of the previews file: each world's levels by their order, the worlds in
+// the order in which they first come. Raises DataError, at the source of the level concerned, for
+// two levels of one ID or of one order in a world, and for a world whose orders skip a number,
+// since the level after a gap could never be reached.
+struct CompiledLevel {
+    DataNode source;
+    std::shared_ptr<LevelScriptOrdered> script;
+};
+std::vector<std::shared_ptr<LevelScriptOrdered>> InPreviewOrder(std::vector<CompiledLevel> levels);
+
+} // namespace KMatchThree::Levels
