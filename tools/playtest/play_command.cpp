@@ -47,7 +47,7 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
     const bool showsProgress = isatty(fileno(err)) != 0;
     // Rows and faults write over the line of progress.
     const std::string_view clear = showsProgress ? "\r\x1b[K" : "";
-    fmt::print(out, "{:>8} {:>7} {:>6} {:>11}\n", "level", "wins", "stars", "moves left");
+    fmt::print(out, "{:>10} {:>7} {:>6} {:>11}\n", "level", "wins", "stars", "moves left");
     std::fflush(out);
 
     const auto job = [&](int index) { return PlayGame(specOf(index)).Encode(); };
@@ -70,7 +70,7 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
         while (printed < levels &&
                tallies[static_cast<std::size_t>(printed)].ended == command.games) {
             const LevelTally& row = tallies[static_cast<std::size_t>(printed)];
-            fmt::print(out, "{}{:>8} {:>7} {:>6} {:>11}\n", clear,
+            fmt::print(out, "{}{:>10} {:>7} {:>6} {:>11}\n", clear,
                        nameOf(command.levels.first + printed),
                        fmt::format("{}/{}", row.wins, command.games), Mean(row.stars, row.wins),
                        Mean(row.movesLeft, row.wins));
