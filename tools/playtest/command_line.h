@@ -29,7 +29,7 @@ struct LevelRange {
 
 struct PlayCommand {
     LevelRange levels;
-    // A level file of the text format played in place of the shipped levels.
+    // A level's source or compiled document, played in place of the shipped levels.
     std::string levelFile;
     int games = 1;
     // Game i of every level is played with seed + i.

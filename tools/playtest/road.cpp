@@ -1,5 +1,8 @@
 #include "tools/playtest/road.h"
 
+#include "base/serialization/serializator.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/data_node.h"
 #include "engine/drawing/camera.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -12,6 +15,7 @@
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
+#include "tools/levels/level_source.h"
 #include "tools/playtest/game_session.h"
 
 #include <fmt/format.h>
@@ -112,12 +116,19 @@ std::shared_ptr<Space> Road::StartLevelFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw GameFault(fmt::format("{}: cannot be read", path));
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = std::move(read).str();
+    // A level's source is compiled as the build compiles it, with the game's catalogue. Its ID
+    // is its file's name.
+    if (path.ends_with(".yaml"))
+        text = Serializator::ToTextData(
+            *Levels::CompileLevel(DataNode::Parse(text, path), AssetLibrary::StemOf(path)), true);
+
     session.Platform().AddPackaged(
         fmt::format("{}/{}", fileFolder,
                     fmt::format(fmt::runtime(LevelScriptBase::fileNameFormat), fileID)),
-        std::move(text).str());
+        std::move(text));
     Preferences& preferences = Platform::Current().Prefs();
     preferences.SetText(std::string(Meta::Launcher::testScriptID), std::string(fileID));
     preferences.SetText(std::string(Meta::Launcher::testScriptType), std::string(fileFolder));

@@ -41,8 +41,9 @@ public:
     void SelectLevel(int order);
     // Taps the card's "StartLevel" and waits until the level's space holds its script's events.
     std::shared_ptr<Space> StartLevel();
-    // Starts the level of the file, a level script in the text format, as a test tool does
-    // through the game's test hook, and waits as StartLevel does.
+    // Starts the level of the file as a test tool does, through the game's test hook, and waits
+    // as StartLevel does. The file is a level's YAML source, or a level document that the level
+    // compiler wrote.
     std::shared_ptr<Space> StartLevelFile(const std::string& path);
     // Taps the button of that behaviour ID that shows on the current page.
     void TapButton(std::string_view id);
