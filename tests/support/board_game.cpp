@@ -37,6 +37,8 @@
 #include "tests/support/empty_level.h"
 #include "tests/support/fingerprint.h"
 #include "tools/levels/board_grid.h"
+#include "tools/play/board_watch.h"
+#include "tools/play/fingers.h"
 
 #include <fmt/format.h>
 
@@ -49,9 +51,6 @@ namespace {
 struct PlaySpace : Space {
     Routine Complete() override { return {}; }
 };
-
-constexpr std::string_view colours = Levels::BoardGrid::colours;
-constexpr std::string_view bombs = Levels::BoardGrid::bombs;
 
 // The shipped catalogue with the items added before its closing braces.
 std::string CatalogueWith(std::string_view name, const std::string& items, bool encrypted) {
@@ -213,22 +212,7 @@ bool BoardGame::FrameUntil(const std::function<bool()>& condition, int budget) {
 }
 
 bool BoardGame::IsSettled() const {
-    if (!gameplay)
-        return false;
-    if (gameplay->IsLevelComplete() || gameplay->IsLevelFailed())
-        return true;
-    if (!gameplay->IsWaitingForPlayerTurn() || !gameplay->AllowExternalTasks() ||
-        gameplay->GetNextTask())
-        return false;
-    // The flag stays up until the wait takes its next step, even after a move has ended it.
-    const auto wait = std::dynamic_pointer_cast<WaitTask>(gameplay->GetCurrentTask());
-    if (!wait || !wait->waitMove)
-        return false;
-    for (const auto& chip : Chips())
-        if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2() ||
-            !chip->FallingPath().empty())
-            return false;
-    return true;
+    return gameplay && Play::IsSettled(*gameplay, *field);
 }
 
 bool BoardGame::Settle(int budget) {
@@ -241,35 +225,7 @@ bool BoardGame::Settle(int budget) {
 }
 
 std::string BoardGame::Report() const {
-    if (!gameplay)
-        return "no board\n";
-    const auto current = gameplay->GetCurrentTask();
-    std::string report =
-        "current task: " + (current ? current->ToString() : std::string("none")) + "\n";
-    report += "queued tasks:";
-    for (const auto& task : gameplay->InternalTasks())
-        report += " " + task->ToString();
-    report += fmt::format("\nexternal tasks: {}\nstate: {}\n", gameplay->ExternalTasks().size(),
-                          static_cast<int>(gameplay->GetState()));
-    if (const auto pool = MatchingPool::Get(*field->GetContext()))
-        report += fmt::format("matching pool: {}, {}\n", pool->IsOpen() ? "open" : "closed",
-                              pool->IsEmpty() ? "no tickets out" : "tickets out");
-    report += "moving chips:";
-    for (const auto& chip : Chips())
-        if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2()) {
-            const auto* const module = chip->GetSlotModule();
-            const auto home = module ? module->Slot() : nullptr;
-            report += fmt::format(" {}{} at ({}, {}){}", chip->ID(),
-                                  home ? home->coordinate.ToString() : std::string("(no slot)"),
-                                  chip->LocalPosition().x, chip->LocalPosition().y,
-                                  chip->IsFalling() ? " falling" : "");
-        }
-    report += fmt::format("\npage tokens: {}, pages animating: {}\n",
-                          Page::HasActiveAnimations() ? "out" : "none",
-                          Page::IsAnimating() ? "yes" : "no");
-    for (const std::string& row : Grid())
-        report += row + "\n";
-    return report;
+    return gameplay ? Play::Report(*gameplay, *field) : "no board\n";
 }
 
 Vector2 BoardGame::ScreenPoint(int2 cell) const {
@@ -279,9 +235,7 @@ Vector2 BoardGame::ScreenPoint(int2 cell) const {
 }
 
 Vector2 BoardGame::ScreenPoint(Vector2 cells) const {
-    const Vector2 local = (cells + Vector2(.5f)) * Slot::Offset;
-    const Vector3 world = field->Root()->TransformPoint({local.x, local.y, 0});
-    return cameraOperator->GetCamera()->EngineCamera()->WorldToScreen({world.x, world.y});
+    return Play::OnScreen(*field, *cameraOperator->GetCamera()->EngineCamera(), cells);
 }
 
 void BoardGame::Swipe(int2 from, int2 to) {
@@ -290,24 +244,17 @@ void BoardGame::Swipe(int2 from, int2 to) {
 }
 
 void BoardGame::SwipeBy(int2 from, Vector2 offset) {
+    ScreenPoint(from); // raises when there is no slot to start on
     const Vector2 cell(static_cast<float>(from.X()), static_cast<float>(from.Y()));
-    const Vector2 start = ScreenPoint(from);
-    platform->TouchDown(start);
-    Frame();
-    for (int step = 1; step <= 4; ++step) {
-        platform->TouchMove(ScreenPoint(cell + offset * (static_cast<float>(step) / 4)));
-        Frame();
-    }
-    platform->TouchUp(ScreenPoint(cell + offset));
-    Frame();
+    Finger().Drag([&](float t) { return ScreenPoint(cell + offset * t); });
 }
 
 void BoardGame::Tap(int2 cell) {
-    const Vector2 point = ScreenPoint(cell);
-    platform->TouchDown(point);
-    Frame(2);
-    platform->TouchUp(point);
-    Frame();
+    Finger().Tap(ScreenPoint(cell));
+}
+
+Play::Finger BoardGame::Finger() {
+    return {*platform, [this](int frames) { Frame(frames); }};
 }
 
 std::shared_ptr<Slot> BoardGame::At(int2 cell) const {
@@ -327,32 +274,7 @@ int BoardGame::ColourAt(int2 cell) const {
 }
 
 std::vector<std::string> BoardGame::Grid() const {
-    std::vector<std::string> rows;
-    const Level& level = field->GetLevel();
-    for (int y = level.Height() - 1; y >= 0; --y) {
-        std::string row;
-        for (int x = 0; x < level.Width(); ++x) {
-            const auto slot = At({x, y});
-            char cell = '.';
-            if (slot) {
-                cell = '_';
-                const auto content = slot->GetCurrentContent();
-                if (const auto crate = std::dynamic_pointer_cast<SimpleBlock>(content))
-                    cell = static_cast<char>('0' + crate->Layer());
-                else if (std::dynamic_pointer_cast<Block>(content))
-                    cell = '#';
-                else if (const int colour = ColourAt({x, y}); colour >= 0 && colour < 10)
-                    cell = (std::dynamic_pointer_cast<Bomb>(content)
-                                ? bombs
-                                : colours)[static_cast<std::size_t>(colour)];
-                else if (content)
-                    cell = '*';
-            }
-            row += (row.empty() ? "" : " ") + std::string(1, cell);
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return Play::Grid(*field);
 }
 
 std::uint64_t BoardGame::Hash() const {
@@ -366,11 +288,7 @@ std::uint64_t BoardGame::Hash() const {
 }
 
 std::vector<std::shared_ptr<Chip>> BoardGame::Chips() const {
-    std::vector<std::shared_ptr<Chip>> chips;
-    if (field)
-        for (const auto& chip : field->GetContext()->GetAll<Chip>())
-            chips.push_back(chip);
-    return chips;
+    return field ? Play::ChipsOf(*field) : std::vector<std::shared_ptr<Chip>>{};
 }
 
 } // namespace KMatchThree

@@ -2,6 +2,7 @@
 
 #include "game/board/level.h"
 #include "tests/support/game_test.h"
+#include "tools/play/fingers.h"
 
 #include <functional>
 #include <memory>
@@ -129,6 +130,9 @@ public:
     int announcedPoints = 0;
 
 private:
+    // A finger whose frames fail the test on a logged error.
+    Play::Finger Finger();
+
     Handle<Canvas> screenCanvas;
     Subscription pointsWatch;
     Subscription attentionWatch;

@@ -1,8 +1,8 @@
 #include "tests/support/game_test.h"
 
 #include "engine/app/application.h"
-#include "engine/ui/canvas.h"
 #include "game/meta/launcher.h"
+#include "tools/play/fingers.h"
 
 namespace KMatchThree {
 namespace {
@@ -34,13 +34,8 @@ void GameTest::LaunchGame() {
 }
 
 void GameTest::Tap(const SceneObject& object) {
-    const Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    const Handle<Camera> camera = canvas ? canvas->CurrentCamera() : Camera::Main();
-    const Vector2 point = camera->WorldToScreen(object.Position());
-    platform->TouchDown(point);
-    RunFrames(2);
-    platform->TouchUp(point);
-    RunFrames(2);
+    const Play::Finger finger(*platform, [this](int frames) { RunFrames(frames); });
+    finger.Tap(Play::OnScreen(object), 2);
 }
 
 } // namespace KMatchThree

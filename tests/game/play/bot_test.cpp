@@ -1,12 +1,8 @@
 #include "game/board/field.h"
-#include "game/board/slot.h"
-#include "game/board/slots.h"
-#include "game/content/chip.h"
 #include "game/gameplay/match_three_gameplay.h"
-#include "game/gameplay/matching_pool.h"
-#include "game/gameplay/score.h"
 #include "tests/support/board_game.h"
 #include "tests/support/fingerprint.h"
+#include "tools/play/board_rules.h"
 
 #include <gmock/gmock.h>
 
@@ -73,19 +69,8 @@ protected:
     // What must hold whenever the board waits for a move.
     void ExpectRest(int move) {
         ASSERT_FALSE(mode->IsLevelFailed()) << "after move " << move;
-        for (const auto& [cell, slot] : field->GetSlots()->all) {
-            const auto chips = slot->GetAllContent<Chip>();
-            ASSERT_LE(chips ? chips->size() : 0, 1u) << "two chips at " << cell.ToString();
-            if (const auto chip = slot->GetContent<Chip>())
-                ASSERT_EQ(chip->Position(), slot->Position())
-                    << "a chip off its centre at " << cell.ToString() << " after move " << move;
-        }
-        const auto pool = MatchingPool::Get(*field->GetContext());
-        ASSERT_FALSE(pool->IsOpen());
-        ASSERT_TRUE(pool->IsEmpty());
-        ASSERT_FALSE(mode->IsThereAnySolutions()) << "a ready match after move " << move;
-        ASSERT_TRUE(mode->IsThereAnyPotentialTurns()) << "no move after move " << move;
-        ASSERT_EQ(score->Value(), announcedPoints) << "after move " << move;
+        ASSERT_THAT(Play::BrokenRules(*mode, *field, announcedPoints), testing::IsEmpty())
+            << "after move " << move;
     }
 
     std::shared_ptr<MatchThreeGameplay> mode;

@@ -1,0 +1,109 @@
+#include "tools/playtest/play_command.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace KMatchThree::Playtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+// A small level that any bot wins in a few moves.
+constexpr auto easyLevel = R"(world: Orchard
+order: 1
+stars: [100, 200, 300]
+moves: 10
+colours: 4
+goals:
+  - {goal: MatchGoal, count: 2}
+board: |
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+)";
+
+// What the command printed and ended with.
+struct Printed {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+std::string TextOf(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+Printed Play(const PlayCommand& command) {
+    std::FILE* const out = std::tmpfile();
+    std::FILE* const err = std::tmpfile();
+    const int status = RunPlay(command, out, err);
+    return {status, TextOf(out), TextOf(err)};
+}
+
+class PlayCommandTest : public testing::Test {
+protected:
+    ~PlayCommandTest() override { std::filesystem::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder);
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("playtest-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(PlayCommandTest, PlaysALevelSourceToItsEndAndPrintsItsRow) {
+    const Printed printed =
+        Play({.levelFile = Write("easy.yaml", easyLevel), .games = 2, .seed = 3, .jobs = 2});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_THAT(printed.out, HasSubstr("moves left"));
+    EXPECT_THAT(printed.out, MatchesRegex(".*easy\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+\\.[0-9]+\n"));
+}
+
+TEST_F(PlayCommandTest, FailsNamingTheLevelAndTheSeedOfAGameThatHangsOrCannotStart) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        // Without nodes, nothing ever builds a board: the game stays on its loading screen.
+        {"empty.ks",
+         R"({"type":"KMatchThree.Core.LevelScriptOrdered","order":"1","world":"Orchard"})",
+         "after move 0: the next turn or the level's end did not happen within"},
+        // The compiler's fault, with the file and the line.
+        {"broken.yaml", "world: Orchard\norder: 1\ngoals:\n  - {goal: Nope, count: 3}\n",
+         "broken.yaml:"},
+        {"missing.ks", nullptr, "missing.ks: cannot be read"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        const std::string path =
+            test.text ? Write(test.file, test.text) : (folder / test.file).string();
+        const Printed printed = Play({.levelFile = path, .seed = 12, .jobs = 1});
+        EXPECT_EQ(printed.status, 1);
+        EXPECT_THAT(printed.err, HasSubstr(fmt::format("level {}, seed 12: ", test.file)));
+        EXPECT_THAT(printed.err, HasSubstr(test.why));
+        EXPECT_THAT(printed.err, HasSubstr("1 of 1 games failed"));
+    }
+}
+
+} // namespace
+} // namespace KMatchThree::Playtest

@@ -1,0 +1,36 @@
+#include "tools/playtest/bots.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace KMatchThree::Playtest {
+std::unique_ptr<Bot> Bot::Make(BotKind kind, std::int64_t seed) {
+    if (kind == BotKind::Random)
+        return std::make_unique<RandomBot>(seed);
+    return std::make_unique<GreedyBot>(seed);
+}
+
+std::optional<Bot::Move> Bot::Choose(MatchThreeGameplay& gameplay) {
+    const std::vector<Move> moves = gameplay.FindMoves().ToList();
+    if (moves.empty())
+        return std::nullopt;
+    return Pick(moves);
+}
+
+Bot::Move Bot::Any(const std::vector<Move>& moves) {
+    return moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size()) - 1))];
+}
+
+Bot::Move RandomBot::Pick(const std::vector<Move>& moves) {
+    return Any(moves);
+}
+
+Bot::Move GreedyBot::Pick(const std::vector<Move>& moves) {
+    const int best = std::ranges::max(moves, {}, &Move::potencial).potencial;
+    std::vector<Move> bestOnes;
+    std::ranges::copy_if(moves, std::back_inserter(bestOnes),
+                         [best](const Move& move) { return move.potencial == best; });
+    return Any(bestOnes);
+}
+
+} // namespace KMatchThree::Playtest

@@ -1,0 +1,156 @@
+#include "tools/playtest/command_line.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace KMatchThree::Playtest {
+namespace {
+
+// The languages that the game ships.
+constexpr std::string_view languages[] = {"English", "German"};
+
+template <class T>
+T NumberOf(std::string_view text, std::string_view option, T least) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least)
+        throw UsageError(
+            fmt::format("{} takes a whole number of at least {}, not \"{}\"", option, least, text));
+    return value;
+}
+
+LevelRange RangeOf(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const int first = NumberOf<int>(text.substr(0, dash), "--levels", 1);
+    const int last = dash == std::string_view::npos
+                         ? first
+                         : NumberOf<int>(text.substr(dash + 1), "--levels", 1);
+    if (last < first)
+        throw UsageError(fmt::format("--levels {} ends before it begins", text));
+    return {first, last};
+}
+
+ScreenSize SizeOf(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        throw UsageError(fmt::format("--size takes WIDTHxHEIGHT, not \"{}\"", text));
+    return {NumberOf<int>(text.substr(0, x), "--size", 1),
+            NumberOf<int>(text.substr(x + 1), "--size", 1)};
+}
+
+// Walks the arguments of one command.
+class Arguments {
+public:
+    explicit Arguments(std::span<const std::string_view> arguments) : arguments(arguments) {}
+
+    bool Done() const { return next == arguments.size(); }
+    std::string_view Take() { return arguments[next++]; }
+    std::string_view ValueOf(std::string_view option) {
+        if (Done())
+            throw UsageError(fmt::format("{} needs a value", option));
+        return Take();
+    }
+
+private:
+    std::span<const std::string_view> arguments;
+    std::size_t next = 0;
+};
+
+// Options that both commands take. False when the option is none of them.
+template <class C>
+bool TakeShared(C& command, std::string_view option, Arguments& arguments) {
+    if (option == "--jobs")
+        command.jobs = NumberOf<int>(arguments.ValueOf(option), option, 1);
+    else if (option == "--timeout")
+        command.timeout = NumberOf<int>(arguments.ValueOf(option), option, 1);
+    else if (option == "--level-file")
+        command.levelFile = arguments.ValueOf(option);
+    else
+        return false;
+    return true;
+}
+
+PlayCommand PlayOf(Arguments arguments, int cores) {
+    PlayCommand command;
+    command.jobs = cores;
+    bool hasLevels = false;
+    while (!arguments.Done()) {
+        const std::string_view option = arguments.Take();
+        if (option == "--levels") {
+            command.levels = RangeOf(arguments.ValueOf(option));
+            hasLevels = true;
+        } else if (option == "--games") {
+            command.games = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        } else if (option == "--seed") {
+            command.seed = NumberOf<std::int64_t>(arguments.ValueOf(option), option,
+                                                  std::numeric_limits<std::int64_t>::min());
+        } else if (option == "--bot") {
+            const std::string_view bot = arguments.ValueOf(option);
+            if (bot != "greedy" && bot != "random")
+                throw UsageError(fmt::format("--bot is greedy or random, not \"{}\"", bot));
+            command.bot = bot == "greedy" ? BotKind::Greedy : BotKind::Random;
+        } else if (!TakeShared(command, option, arguments)) {
+            throw UsageError(fmt::format("play takes no \"{}\"", option));
+        }
+    }
+    if (hasLevels == !command.levelFile.empty())
+        throw UsageError("play takes either --levels or --level-file");
+    return command;
+}
+
+ShotsCommand ShotsOf(Arguments arguments, int cores) {
+    ShotsCommand command;
+    command.jobs = cores;
+    if (!arguments.Done())
+        command.folder = arguments.Take();
+    if (command.folder.empty() || command.folder.starts_with("--"))
+        throw UsageError("shots needs the folder to write into");
+    while (!arguments.Done()) {
+        const std::string_view option = arguments.Take();
+        if (option == "--size") {
+            command.sizes.push_back(SizeOf(arguments.ValueOf(option)));
+        } else if (option == "--language") {
+            const std::string_view language = arguments.ValueOf(option);
+            if (std::ranges::find(languages, language) == std::end(languages))
+                throw UsageError(fmt::format("the game has no language \"{}\"", language));
+            command.languages.emplace_back(language);
+        } else if (option == "--levels") {
+            command.levels = RangeOf(arguments.ValueOf(option));
+        } else if (!TakeShared(command, option, arguments)) {
+            throw UsageError(fmt::format("shots takes no \"{}\"", option));
+        }
+    }
+    if (command.sizes.empty())
+        command.sizes.push_back({});
+    if (command.languages.empty())
+        command.languages.emplace_back(languages[0]);
+    return command;
+}
+
+} // namespace
+
+const std::string_view usage = R"(Usage:
+  playtest play (--levels A[-B] | --level-file FILE) [--games N] [--seed S]
+                [--bot greedy|random] [--jobs J] [--timeout SECONDS]
+  playtest shots FOLDER [--size WxH]... [--language English|German]...
+                 [--levels A[-B]] [--level-file FILE] [--jobs J] [--timeout SECONDS]
+play plays every level N times from the title on, a game to a process, and prints a row a level.
+It fails, naming the level and the seed, on a hang, a logged error or a broken invariant.
+shots writes a picture of every page and pop-up and of every level's start.
+Levels count from 1 in the order of the game's world. Jobs default to the number of cores.)";
+
+Command ParseCommandLine(std::span<const std::string_view> arguments, int cores) {
+    if (arguments.empty())
+        throw UsageError("a command is missing");
+    const std::string_view name = arguments.front();
+    if (name == "play")
+        return PlayOf(Arguments(arguments.subspan(1)), cores);
+    if (name == "shots")
+        return ShotsOf(Arguments(arguments.subspan(1)), cores);
+    throw UsageError(fmt::format("there is no command \"{}\"", name));
+}
+
+} // namespace KMatchThree::Playtest

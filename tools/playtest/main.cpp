@@ -1,0 +1,35 @@
+#include "tools/playtest/command_line.h"
+#include "tools/playtest/play_command.h"
+#include "tools/playtest/shots_command.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace KMatchThree::Playtest;
+
+int Run(const Command& command) {
+    if (const auto* play = std::get_if<PlayCommand>(&command))
+        return RunPlay(*play, stdout, stderr);
+    return RunShots(std::get<ShotsCommand>(command), stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    try {
+        return Run(ParseCommandLine(arguments, cores));
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "playtest: {}\n{}\n", error.what(), usage);
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,157 @@
+#include "tools/playtest/play_game.h"
+
+#include "framework/behaviours/behaviour.h"
+#include "framework/labels/label_format.h"
+#include "framework/spaces/space.h"
+#include "game/board/field.h"
+#include "game/meta/initial_point.h"
+#include "game/meta/level_progress.h"
+#include "game/meta/puzzle_space.h"
+#include "game/scripts/level_script_ordered.h"
+#include "tools/playtest/bots.h"
+#include "tools/playtest/game_session.h"
+#include "tools/playtest/level_run.h"
+#include "tools/playtest/road.h"
+
+#include <fmt/format.h>
+
+namespace KMatchThree::Playtest {
+namespace {
+
+// Two minutes of play: more than any turn or the longest bonus takes.
+constexpr int turnBudget = 7200;
+// More than any level allows.
+constexpr int moveBudget = 500;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
+
+bool IsEndPage(const std::string& page) {
+    return page == "LevelComplete" || page == "LevelFailed";
+}
+
+// The progress that a won level leaves, and that a lost one does not.
+void CheckProgress(const LevelScriptOrdered& level, bool won, int score) {
+    const auto progress = Meta::LevelProgressModule::Get();
+    const auto world = progress->GetWorldPropgress(level.worldName, false);
+    const int kept = world ? world->GetBestScore(level.ID) : 0;
+    if (won && kept != score)
+        throw GameFault(fmt::format("level {} was won with {} points, but its best score is {}",
+                                    level.order, score, kept));
+    if (!won && kept != 0)
+        throw GameFault(
+            fmt::format("level {} was lost, but its best score is {}", level.order, kept));
+    if (won && progress->successCount < 1)
+        throw GameFault(fmt::format("level {} was won, but no win is counted", level.order));
+}
+
+// Out of the level by the end card, back to the map; after a win with a level to follow, onto
+// that level's card.
+void Leave(GameSession& session, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
+    road.TapButton(next ? "Bind.Next" : "Bind.Close");
+    const std::string page = next ? "LevelSelected" : "Map";
+    session.FrameUntil(
+        [&page] {
+            const auto map = Road::MapSpace();
+            return !Road::LevelSpace() && map && map->IsEnabled() &&
+                   GameSession::CurrentPage() == page && GameSession::PagesAreStill();
+        },
+        1200, fmt::format("page \"{}\" over the map, with the level gone", page));
+    if (!next)
+        return;
+    const auto number = Behaviour::GetByID<LabelFormat>("LevelNumber");
+    const std::string shown = number ? number->GetWord("value").value_or("") : "";
+    if (shown != std::to_string(next->order))
+        throw GameFault(fmt::format("\"Next\" opened the card of level \"{}\", not of level {}",
+                                    shown, next->order));
+}
+
+} // namespace
+
+GameResult PlayGame(const GameSpec& spec) {
+    GameSession session({.seed = spec.seed});
+    session.Launch();
+    session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+    Road road(session);
+    const auto level = spec.level > 0 ? Road::Level(spec.level) : nullptr;
+    if (level)
+        Road::ReachLevel(spec.level);
+    road.OpenMap();
+    std::shared_ptr<Space> space;
+    if (level) {
+        road.SelectLevel(spec.level);
+        space = road.StartLevel();
+    } else {
+        space = road.StartLevelFile(spec.levelFile);
+    }
+
+    LevelRun run(space);
+    const auto bot = Bot::Make(spec.bot, spec.seed);
+    int movesLeftAtGoals = -1;
+    std::string page;
+    // The board and its count of turns before the last move.
+    std::shared_ptr<Field> movedOn;
+    int turnsBefore = 0;
+    for (;;) {
+        const auto isTurnOrEnd = [&] {
+            if (movesLeftAtGoals < 0 && run.AreGoalsReached())
+                movesLeftAtGoals = std::max(run.MovesLeft(), 0);
+            page = GameSession::CurrentPage();
+            if (!GameSession::PagesAreStill())
+                return false;
+            return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
+        };
+        try {
+            session.FrameUntil(isTurnOrEnd, turnBudget, "the next turn or the level's end");
+        } catch (const GameFault& fault) {
+            throw GameFault(
+                fmt::format("after move {}: {}\n{}", run.Moves(), fault.what(), run.Report()));
+        }
+        if (IsEndPage(page))
+            break;
+
+        const auto gameplay = run.Gameplay();
+        std::vector<std::string> broken;
+        if (!gameplay)
+            broken.emplace_back("the board is not of the swap mode");
+        else if (movedOn == run.Board() && gameplay->Turns() == turnsBefore)
+            broken.emplace_back("the last swipe made no move");
+        else if (run.Moves() == moveBudget)
+            broken.push_back(fmt::format("the level has not ended in {} moves", moveBudget));
+        else
+            broken = run.BrokenRules();
+        if (const auto map = Road::MapSpace(); map && map->IsEnabled())
+            broken.emplace_back("the map is enabled under the level");
+        if (!broken.empty())
+            throw GameFault(
+                fmt::format("after move {}: {}\n{}", run.Moves(), Joined(broken), run.Report()));
+
+        const auto move = bot->Choose(*gameplay);
+        if (!move)
+            throw GameFault(
+                fmt::format("after move {}: the board waits for a move but has none\n{}",
+                            run.Moves(), run.Report()));
+        movedOn = run.Board();
+        turnsBefore = gameplay->Turns();
+        run.Swipe(*move, session.Finger());
+    }
+
+    GameResult result;
+    result.won = page == "LevelComplete";
+    result.stars = result.won ? run.Stars() : 0;
+    result.movesLeft = result.won ? std::max(movesLeftAtGoals, 0) : 0;
+    result.moves = run.Moves();
+    result.score = run.Points();
+    const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(
+        space->GetContext()->GetArgument<LevelScriptBase>());
+    if (ordered)
+        CheckProgress(*ordered, result.won, result.score);
+    Leave(session, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
+    return result;
+}
+
+} // namespace KMatchThree::Playtest

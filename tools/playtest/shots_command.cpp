@@ -1,0 +1,267 @@
+#include "tools/playtest/shots_command.h"
+
+#include "engine/image/image.h"
+#include "framework/pages/page.h"
+#include "game/gameplay/level_gameplay.h"
+#include "game/meta/initial_point.h"
+#include "game/scripts/level_limitation.h"
+#include "game/scripts/level_script_ordered.h"
+#include "tools/playtest/bots.h"
+#include "tools/playtest/game_session.h"
+#include "tools/playtest/level_run.h"
+#include "tools/playtest/road.h"
+#include "tools/playtest/workers.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace KMatchThree::Playtest {
+namespace {
+
+// What one job pictures.
+enum class Tour {
+    // The title and the map.
+    Pages,
+    // A level's card and start; for the first level also the loading screen and the pause card.
+    Start,
+    // The first level won.
+    Win,
+    // The first level lost.
+    Loss,
+};
+
+struct ShotJob {
+    ScreenSize size;
+    std::string language;
+    Tour tour = Tour::Start;
+    // 0 for the level file.
+    int level = 0;
+    bool isFirst = false;
+};
+
+SystemLanguage LanguageOf(const std::string& name) {
+    return name == "German" ? SystemLanguage::German : SystemLanguage::English;
+}
+
+class Photographer {
+public:
+    Photographer(const ShotsCommand& command, const ShotJob& job)
+        : command(command),
+          job(job),
+          folder(std::filesystem::path(command.folder) /
+                 fmt::format("{}x{}-{}", job.size.width, job.size.height, job.language)),
+          session({.width = job.size.width,
+                   .height = job.size.height,
+                   .draw = true,
+                   .language = LanguageOf(job.language)}),
+          road(session) {
+        std::filesystem::create_directories(folder);
+    }
+
+    // Waits for the page to stand still with no flight or star on its way, and writes it.
+    void Shoot(const std::string& page, const std::string& name) {
+        session.FrameUntil(
+            [&page] {
+                return GameSession::CurrentPage() == page && GameSession::PagesAreStill() &&
+                       !Page::HasActiveAnimations();
+            },
+            1200, fmt::format("page \"{}\"", page));
+        // Stars and counters land a moment after their page.
+        session.Frame(60);
+        Write(name);
+    }
+
+    void Write(const std::string& name) {
+        const std::string bytes = session.Capture().EncodePng();
+        std::ofstream file(folder / (name + ".png"), std::ios::binary);
+        if (!(file << bytes << std::flush))
+            throw GameFault(fmt::format("{}: cannot be written", (folder / name).string()));
+    }
+
+    std::string LevelName() const {
+        return job.level > 0 ? std::to_string(job.level) : std::string("file");
+    }
+
+    void Run() {
+        session.Launch();
+        session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+        if (job.tour == Tour::Pages) {
+            Shoot(GameSession::CurrentPage(), "Title");
+            road.OpenMap();
+            Shoot("Map", "Map");
+            return;
+        }
+        const bool pictures = job.tour == Tour::Start;
+        if (job.level > 0)
+            Road::ReachLevel(job.level);
+        road.OpenMap();
+
+        std::shared_ptr<Space> space;
+        if (job.level > 0) {
+            road.SelectLevel(job.level);
+            if (pictures)
+                Shoot("LevelSelected", "LevelSelected-" + LevelName());
+            road.TapButton("StartLevel");
+            if (pictures && job.isFirst) {
+                session.FrameUntil(
+                    [] {
+                        return GameSession::CurrentPage() == "Loading" &&
+                               GameSession::PagesAreStill();
+                    },
+                    600, "page \"Loading\"");
+                Write("Loading");
+            }
+            space = road.WaitForLevelSpace();
+        } else {
+            space = road.StartLevelFile(command.levelFile);
+        }
+        LevelRun run(space);
+        WaitForTurn(run);
+        if (job.tour == Tour::Start) {
+            Shoot("Field", "Field-" + LevelName());
+            if (job.isFirst) {
+                road.TapButton("Bind.Pause");
+                Shoot("Pause", "Pause");
+            }
+        } else if (job.tour == Tour::Win) {
+            Win(run);
+        } else {
+            Lose(run);
+        }
+    }
+
+private:
+    void WaitForTurn(LevelRun& run) {
+        session.FrameUntil(
+            [&run] {
+                return GameSession::CurrentPage() == "Field" && GameSession::PagesAreStill() &&
+                       run.IsWaitingForMove();
+            },
+            3600, "the first turn");
+    }
+
+    // Plays the greedy bot's moves; the last move that the level allows wins it whatever the
+    // goals say, so that the win shows what a played level shows.
+    void Win(LevelRun& run) {
+        GreedyBot bot(1);
+        for (int moves = 0; !run.AreGoalsReached(); ++moves) {
+            if (moves == 200)
+                throw GameFault("200 moves did not win the level");
+            const auto gameplay = run.Gameplay();
+            if (run.MovesLeft() == 1)
+                gameplay->SetState(LevelGameplay::State::GoalsComplete, true);
+            const auto move = bot.Choose(*gameplay);
+            if (!move)
+                throw GameFault("the board has no move");
+            run.Swipe(*move, session.Finger());
+            session.FrameUntil([&run] { return run.AreGoalsReached() || run.IsWaitingForMove(); },
+                               7200, "the next turn");
+        }
+        Shoot("GoalsAreReached", "GoalsAreReached-" + LevelName());
+        Shoot("LevelComplete", "LevelComplete-" + LevelName());
+    }
+
+    // Leaves one move, and plays the move that matches the least.
+    void Lose(LevelRun& run) {
+        for (const auto& limitation : run.Limitations())
+            if (const auto moves = std::dynamic_pointer_cast<LevelMovements>(limitation)) {
+                moves->movesLeft = 1;
+                moves->UpdateCounters();
+            }
+        auto moves = run.Gameplay()->FindMoves().ToList();
+        if (moves.empty())
+            throw GameFault("the board has no move");
+        run.Swipe(*std::ranges::min_element(moves, {}, &MatchThreeGameplay::Move::potencial),
+                  session.Finger());
+        Shoot("LevelFailed", "LevelFailed-" + LevelName());
+    }
+
+    const ShotsCommand& command;
+    ShotJob job;
+    std::filesystem::path folder;
+    GameSession session;
+    Road road;
+};
+
+std::string WhatOf(const ShotJob& job) {
+    const std::string level = job.level > 0 ? fmt::format("level {}", job.level) : "the level file";
+    switch (job.tour) {
+    case Tour::Pages: return "the title and the map";
+    case Tour::Start: return level;
+    case Tour::Win: return level + " won";
+    case Tour::Loss: return level + " lost";
+    }
+    return level;
+}
+
+std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
+    std::vector<int> levels;
+    if (!command.levelFile.empty())
+        levels = {0};
+    else
+        for (int order = command.levels ? command.levels->first : 1;
+             order <= (command.levels ? command.levels->last : levelCount); ++order)
+            levels.push_back(order);
+    std::vector<ShotJob> jobs;
+    for (const ScreenSize& size : command.sizes)
+        for (const std::string& language : command.languages) {
+            jobs.push_back({size, language, Tour::Pages, 0, true});
+            for (const int level : levels)
+                jobs.push_back({size, language, Tour::Start, level, level == levels.front()});
+            if (!levels.empty()) {
+                jobs.push_back({size, language, Tour::Win, levels.front(), true});
+                jobs.push_back({size, language, Tour::Loss, levels.front(), true});
+            }
+        }
+    return jobs;
+}
+
+// The number of levels of the game's world, from a game of its own.
+int CountLevels() {
+    int count = 0;
+    RunJobs(
+        1, 1, std::chrono::seconds(120),
+        [](int) {
+            GameSession session({});
+            session.Launch();
+            session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+            const auto& worlds = LevelWorld::All();
+            return std::to_string(worlds.empty() ? 0 : worlds.front()->levels.size());
+        },
+        [&count](int, JobOutcome outcome) {
+            if (!outcome.failure.empty())
+                throw GameFault("the levels could not be counted: " + outcome.failure);
+            count = std::stoi(outcome.output);
+        });
+    return count;
+}
+
+} // namespace
+
+int RunShots(const ShotsCommand& command, std::FILE* err) {
+    const int levelCount = command.levels || !command.levelFile.empty() ? 0 : CountLevels();
+    const std::vector<ShotJob> jobs = JobsOf(command, levelCount);
+    int faults = 0;
+    RunJobs(
+        static_cast<int>(jobs.size()), command.jobs, std::chrono::seconds(command.timeout),
+        [&](int index) {
+            Photographer(command, jobs[static_cast<std::size_t>(index)]).Run();
+            return std::string();
+        },
+        [&](int index, JobOutcome outcome) {
+            if (outcome.failure.empty())
+                return;
+            const ShotJob& job = jobs[static_cast<std::size_t>(index)];
+            ++faults;
+            fmt::print(err, "{}x{} {}, {}: {}\n", job.size.width, job.size.height, job.language,
+                       WhatOf(job), outcome.failure);
+        });
+    if (faults > 0)
+        fmt::print(err, "{} of {} tours failed\n", faults, jobs.size());
+    return faults > 0 ? 1 : 0;
+}
+
+} // namespace KMatchThree::Playtest
