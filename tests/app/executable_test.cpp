@@ -222,24 +222,25 @@ bool IsWhole(const Grid& rows) {
         rows, [](const std::string& row) { return row.find('?') != std::string::npos; });
 }
 
-// The board as it shows once it has looked the same for a while, as after it slides in or after
-// the cascade of a move.
-class RestingBoard {
+// What the window shows once it has stayed the same for half a second, so that a busy machine,
+// which draws few frames, does not pass off a moment of an animation as its end.
+template <typename T>
+class Steady {
 public:
-    // Reads the window. True once it has shown the same for half a second.
-    bool Rests(const Image& window) {
+    // Takes another look. True once the value has not changed for long enough.
+    bool Holds(T seen) {
         const auto now = std::chrono::steady_clock::now();
-        if (Grid seen = ReadBoard(window); seen != rows) {
-            rows = std::move(seen);
+        if (seen != value) {
+            value = std::move(seen);
             since = now;
         }
         return now - since >= std::chrono::milliseconds(500);
     }
 
-    const Grid& Rows() const { return rows; }
+    const T& Value() const { return value; }
 
 private:
-    Grid rows;
+    T value{};
     std::chrono::steady_clock::time_point since;
 };
 
@@ -287,28 +288,30 @@ TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
     // The title's play button is anchored to the bottom, 112 design pixels up.
     Tap(screen, {phone.x / 2, phone.y - 56});
     const glm::ivec2 first = FirstLevelIn(screen.Capture());
-    const bool map = Eventually([&] { return ShowsGoldAt(screen.Capture(), first); });
+    Steady<bool> map;
+    // The loading screen fades, and the map takes taps once it has.
+    const bool shown =
+        Eventually([&] { return map.Holds(ShowsGoldAt(screen.Capture(), first)) && map.Value(); });
     KeepPicture(screen.Capture(), "new_player_map");
-    ASSERT_TRUE(map) << Log();
+    ASSERT_TRUE(shown) << Log();
 
     Tap(screen, first);
-    std::optional<glm::ivec2> play;
-    const bool card = Eventually([&] {
-        // The card pops in; its button is where it is once two looks agree.
-        const auto seen = GreenButtonIn(screen.Capture());
-        return std::exchange(play, seen) == seen && seen;
-    });
+    Steady<std::optional<glm::ivec2>> play;
+    // The card pops in.
+    const bool card =
+        Eventually([&] { return play.Holds(GreenButtonIn(screen.Capture())) && play.Value(); });
     KeepPicture(screen.Capture(), "new_player_card");
     ASSERT_TRUE(card) << Log();
 
-    Tap(screen, *play);
-    RestingBoard board;
-    const bool started =
-        Eventually([&] { return board.Rests(screen.Capture()) && IsWhole(board.Rows()); });
+    Tap(screen, *play.Value());
+    // The board slides in.
+    Steady<Grid> board;
+    const bool started = Eventually(
+        [&] { return board.Holds(ReadBoard(screen.Capture())) && IsWhole(board.Value()); });
     const Image start = screen.Capture();
     KeepPicture(start, "new_player_board");
-    ASSERT_TRUE(started) << testing::PrintToString(board.Rows()) << Log();
-    const Grid before = board.Rows();
+    ASSERT_TRUE(started) << testing::PrintToString(board.Value()) << Log();
+    const Grid before = board.Value();
     ASSERT_EQ(LinedUp(before), 0) << testing::PrintToString(before);
     const auto move = FindMove(before);
     ASSERT_TRUE(move) << testing::PrintToString(before);
@@ -321,16 +324,16 @@ TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
     // The swipe's line goes, and the board fills again without one. A bomb it makes is not read.
     const bool moved = Eventually([&] {
         // Once more if the board has not taken it, as it may not while it still starts.
-        if (looks++ % 100 == 0 && board.Rows() == before)
-            screen.Do(fmt::format("mousemove --window {{0}} {} {} mousedown 1 sleep 0.05 "
-                                  "mousemove --window {{0}} {} {} sleep 0.05 "
-                                  "mousemove --window {{0}} {} {} sleep 0.05 mouseup 1",
+        if (looks++ % 100 == 0 && board.Value() == before)
+            screen.Do(fmt::format("mousemove --window {{0}} {} {} mousedown 1 sleep 0.1 "
+                                  "mousemove --window {{0}} {} {} sleep 0.1 "
+                                  "mousemove --window {{0}} {} {} sleep 0.1 mouseup 1",
                                   from.x, from.y, middle.x, middle.y, to.x, to.y));
-        return board.Rests(screen.Capture()) && board.Rows() != before &&
-               LinedUp(board.Rows()) == 0;
+        return board.Holds(ReadBoard(screen.Capture())) && board.Value() != before &&
+               LinedUp(board.Value()) == 0;
     });
     KeepPicture(screen.Capture(), "new_player_move");
-    EXPECT_TRUE(moved) << testing::PrintToString(before) << testing::PrintToString(board.Rows());
+    EXPECT_TRUE(moved) << testing::PrintToString(before) << testing::PrintToString(board.Value());
 
     screen.CloseWindow();
     EXPECT_EQ(game.Wait(), 0) << Log();
