@@ -31,11 +31,11 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
     const bool fromFile = !command.levelFile.empty();
     const int levels = fromFile ? 1 : command.levels.last - command.levels.first + 1;
     const int count = levels * command.games;
-    const auto specOf = [&](int job) {
-        return GameSpec{.level = fromFile ? 0 : command.levels.first + job / command.games,
-                        .levelFile = command.levelFile,
-                        .seed = command.seed + job % command.games,
-                        .bot = command.bot};
+    const auto orderOf = [&](int job) {
+        return GameOrder{.level = fromFile ? 0 : command.levels.first + job / command.games,
+                         .levelFile = command.levelFile,
+                         .seed = command.seed + job % command.games,
+                         .bot = command.bot};
     };
     const std::string fileName = std::filesystem::path(command.levelFile).filename().string();
     const auto nameOf = [&](int level) { return fromFile ? fileName : fmt::format("{}", level); };
@@ -50,16 +50,16 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
     fmt::print(out, "{:>10} {:>7} {:>6} {:>11}\n", "level", "wins", "stars", "moves left");
     std::fflush(out);
 
-    const auto job = [&](int index) { return PlayGame(specOf(index)).Encode(); };
+    const auto job = [&](int index) { return PlayGame(orderOf(index)).Encode(); };
     const auto done = [&](int index, JobOutcome outcome) {
-        const GameSpec spec = specOf(index);
+        const GameOrder order = orderOf(index);
         LevelTally& tally = tallies[static_cast<std::size_t>(index / command.games)];
         ++tally.ended;
         ++ended;
         const auto result = GameResult::Decode(outcome.output);
         if (!outcome.failure.empty() || !result) {
             ++faults;
-            fmt::print(err, "{}level {}, seed {}: {}\n", clear, nameOf(spec.level), spec.seed,
+            fmt::print(err, "{}level {}, seed {}: {}\n", clear, nameOf(order.level), order.seed,
                        outcome.failure.empty() ? "no result" : outcome.failure);
         } else if (result->won) {
             ++tally.wins;

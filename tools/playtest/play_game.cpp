@@ -72,25 +72,25 @@ void Leave(GameSession& session, Road& road, const std::shared_ptr<LevelScriptOr
 
 } // namespace
 
-GameResult PlayGame(const GameSpec& spec) {
-    GameSession session({.seed = spec.seed});
+GameResult PlayGame(const GameOrder& order) {
+    GameSession session({.seed = order.seed});
     session.Launch();
     session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
     Road road(session);
-    const auto level = spec.level > 0 ? Road::Level(spec.level) : nullptr;
+    const auto level = order.level > 0 ? Road::Level(order.level) : nullptr;
     if (level)
-        Road::ReachLevel(spec.level);
+        Road::ReachLevel(order.level);
     road.OpenMap();
     std::shared_ptr<Space> space;
     if (level) {
-        road.SelectLevel(spec.level);
+        road.SelectLevel(order.level);
         space = road.StartLevel();
     } else {
-        space = road.StartLevelFile(spec.levelFile);
+        space = road.StartLevelFile(order.levelFile);
     }
 
     LevelRun run(space);
-    const auto bot = Bot::Make(spec.bot, spec.seed);
+    const auto bot = Bot::Make(order.bot, order.seed);
     int movesLeftAtGoals = -1;
     std::string page;
     // The board and its count of turns before the last move.
