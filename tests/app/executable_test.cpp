@@ -5,8 +5,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace Kovalt {
 namespace {
@@ -49,6 +55,195 @@ bool ShowsBlueberry(const Image& window) {
     return blue > 2;
 }
 
+// The window of a new player's first game: a phone's shape, at half the size of the design.
+constexpr glm::ivec2 phone{540, 960};
+
+// Runs a tap at a point of the window, counted from its top left.
+void Tap(const XSession& screen, glm::ivec2 place) {
+    screen.Do(fmt::format("mousemove --window {{0}} {} {} click 1", place.x, place.y));
+}
+
+// Level 1's button on the map, as a new player first sees it: the view is as wide as a strip of
+// ten units and rests on the bottom of the meadow, where the trail's first point is (-1.4, 1.6).
+glm::ivec2 FirstLevelIn(const Image& window) {
+    const float unit = window.Width() / 10.f;
+    return {window.Width() / 2.f - 1.4f * unit, window.Height() - 1.6f * unit};
+}
+
+// The golden disc of the level to play next, across its number.
+bool ShowsGoldAt(const Image& window, glm::ivec2 place) {
+    const int reach = window.Width() / 20;
+    int gold = 0;
+    for (int x = place.x - reach; x <= place.x + reach; ++x) {
+        const Color32 pixel = window.At(x, place.y);
+        gold += pixel.r > 200 && pixel.g > 130 && pixel.b < 90 ? 1 : 0;
+    }
+    return gold > reach;
+}
+
+// The middle of the tallest bright green bar that a quarter of the window's width from its left
+// crosses, which on a card over the dimmed map is its big button, beside its label.
+std::optional<glm::ivec2> GreenButtonIn(const Image& window) {
+    const int x = window.Width() / 4;
+    int best = 0;
+    int bestEnd = 0;
+    for (int y = 0, run = 0; y < window.Height(); ++y) {
+        const Color32 pixel = window.At(x, y);
+        run = pixel.g > 160 && pixel.g > pixel.r + 40 && pixel.b < 120 ? run + 1 : 0;
+        if (run > best) {
+            best = run;
+            bestEnd = y;
+        }
+    }
+    if (best < 20)
+        return std::nullopt;
+    return glm::ivec2(window.Width() / 2, bestEnd - best / 2);
+}
+
+// Level 1's board, as its file makes it: six cells each way, of four fruits.
+constexpr int boardCells = 6;
+
+// Where the board's cells lie: the level's screen keeps its board area 18 design pixels from the
+// sides, 336 from the top and 236 from the bottom, and the board fills it as far as it can.
+struct BoardPlace {
+    explicit BoardPlace(const Image& window) {
+        const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
+        const Vector2 min{18 * scale, 336 * scale};
+        const Vector2 max{window.Width() - 18 * scale, window.Height() - 236 * scale};
+        cell = std::min(max.x - min.x, max.y - min.y) / boardCells;
+        corner = (min + max) / 2.f - cell * boardCells / 2.f;
+    }
+
+    // Counted from the top left, as the window is.
+    glm::ivec2 Centre(glm::ivec2 at) const { return corner + (Vector2(at) + .5f) * cell; }
+
+    Vector2 corner;
+    float cell;
+};
+
+// A letter for each fruit by its main colour: Red strawberry, Blue blueberry, Green pear and
+// Yellow lemon.
+char FruitColour(Color32 pixel) {
+    const int r = pixel.r;
+    const int g = pixel.g;
+    const int b = pixel.b;
+    if (r > 170 && 2 * g < r && 2 * b < r)
+        return 'R';
+    if (r > 190 && g > 170 && 2 * b < g)
+        return 'Y';
+    if (g > 140 && 10 * r < 9 * g && 5 * b < 3 * g)
+        return 'G';
+    if (b > 150 && 5 * r < 3 * b && 10 * g < 9 * b)
+        return 'B';
+    return '?';
+}
+
+// A board's rows, top row first, a letter a cell.
+using Grid = std::vector<std::string>;
+
+// What the window shows of the board: for each cell the letter that most of its middle shows, or
+// '?' where none does, as while fruit falls or for a bomb.
+Grid ReadBoard(const Image& window) {
+    const BoardPlace board(window);
+    const int half = static_cast<int>(board.cell / 6);
+    Grid rows(boardCells, std::string(boardCells, '?'));
+    for (int row = 0; row < boardCells; ++row)
+        for (int column = 0; column < boardCells; ++column) {
+            const glm::ivec2 centre = board.Centre({column, row});
+            std::map<char, int> votes;
+            for (int y = centre.y - half; y <= centre.y + half; ++y)
+                for (int x = centre.x - half; x <= centre.x + half; ++x)
+                    ++votes[FruitColour(window.At(x, y))];
+            votes.erase('?');
+            const auto most = std::ranges::max_element(
+                votes, [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (most != votes.end() && most->second * 2 > (2 * half + 1) * (2 * half + 1))
+                rows[row][column] = most->first;
+        }
+    return rows;
+}
+
+char CellOf(const Grid& rows, glm::ivec2 cell) {
+    const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < boardCells && cell.y < boardCells;
+    return inside ? rows[cell.y][cell.x] : ' ';
+}
+
+// Whether a cell is one of three or more of a kind in a row or a column. Unread cells make none.
+bool LinesUp(const Grid& rows, glm::ivec2 cell) {
+    const char kind = CellOf(rows, cell);
+    if (kind == '?')
+        return false;
+    for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+        int length = 1;
+        for (glm::ivec2 next = cell + step; CellOf(rows, next) == kind; next += step)
+            ++length;
+        for (glm::ivec2 next = cell - step; CellOf(rows, next) == kind; next -= step)
+            ++length;
+        if (length >= 3)
+            return true;
+    }
+    return false;
+}
+
+// How many cells are in lines.
+int LinedUp(const Grid& rows) {
+    int count = 0;
+    for (int row = 0; row < boardCells; ++row)
+        for (int column = 0; column < boardCells; ++column)
+            count += LinesUp(rows, {column, row}) ? 1 : 0;
+    return count;
+}
+
+// A swap of two neighbours that lines up three of a kind. Of those, one of the fewest cells, which
+// is least likely to make a bomb.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> FindMove(const Grid& rows) {
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> best;
+    int fewest = 0;
+    for (int row = 0; row < boardCells; ++row)
+        for (int column = 0; column < boardCells; ++column)
+            for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+                const glm::ivec2 from{column, row};
+                const glm::ivec2 to = from + step;
+                if (CellOf(rows, to) == ' ')
+                    continue;
+                Grid swapped = rows;
+                std::swap(swapped[from.y][from.x], swapped[to.y][to.x]);
+                const int lined = LinedUp(swapped);
+                if (lined > 0 && (!best || lined < fewest)) {
+                    best = std::pair(from, to);
+                    fewest = lined;
+                }
+            }
+    return best;
+}
+
+bool IsWhole(const Grid& rows) {
+    return std::ranges::none_of(
+        rows, [](const std::string& row) { return row.find('?') != std::string::npos; });
+}
+
+// What the window shows once it has stayed the same for half a second, so that a busy machine,
+// which draws few frames, does not pass off a moment of an animation as its end.
+template <typename T>
+class Steady {
+public:
+    // Takes another look. True once the value has not changed for long enough.
+    bool Holds(T seen) {
+        const auto now = std::chrono::steady_clock::now();
+        if (seen != value) {
+            value = std::move(seen);
+            since = now;
+        }
+        return now - since >= std::chrono::milliseconds(500);
+    }
+
+    const T& Value() const { return value; }
+
+private:
+    T value{};
+    std::chrono::steady_clock::time_point since;
+};
+
 TEST_F(Executable, OpensItsWindowTakesAClickFollowsAResizeAndCloses) {
     XSession screen(home.Path());
     ChildProcess game(Command(screen.Name()));
@@ -72,6 +267,73 @@ TEST_F(Executable, OpensItsWindowTakesAClickFollowsAResizeAndCloses) {
         return !blueberryIsThere();
     }));
     EXPECT_TRUE(Eventually(blueberryIsThere));
+
+    screen.CloseWindow();
+    EXPECT_EQ(game.Wait(), 0) << Log();
+    EXPECT_THAT(Log(), testing::AllOf(Not(HasSubstr("error:")), Not(HasSubstr("exception:"))));
+}
+
+TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
+    XSession screen(home.Path());
+    ChildProcess game(Command(screen.Name()));
+    ASSERT_TRUE(screen.FindWindow("Jamjar Trail")) << Log();
+    // Resized once it shows the title, as the game may set its own size until then.
+    ASSERT_TRUE(Eventually([&] { return ShowsBlueberry(screen.Capture()); })) << Log();
+    screen.Do(fmt::format("windowmove {{0}} 0 0 windowsize {{0}} {} {}", phone.x, phone.y));
+    ASSERT_TRUE(Eventually([&] {
+        const Image window = screen.Capture();
+        return window.Width() == phone.x && window.Height() == phone.y && ShowsBlueberry(window);
+    })) << Log();
+
+    // The title's play button is anchored to the bottom, 112 design pixels up.
+    Tap(screen, {phone.x / 2, phone.y - 56});
+    const glm::ivec2 first = FirstLevelIn(screen.Capture());
+    Steady<bool> map;
+    // The loading screen fades, and the map takes taps once it has.
+    const bool shown =
+        Eventually([&] { return map.Holds(ShowsGoldAt(screen.Capture(), first)) && map.Value(); });
+    KeepPicture(screen.Capture(), "new_player_map");
+    ASSERT_TRUE(shown) << Log();
+
+    Tap(screen, first);
+    Steady<std::optional<glm::ivec2>> play;
+    // The card pops in.
+    const bool card =
+        Eventually([&] { return play.Holds(GreenButtonIn(screen.Capture())) && play.Value(); });
+    KeepPicture(screen.Capture(), "new_player_card");
+    ASSERT_TRUE(card) << Log();
+
+    Tap(screen, *play.Value());
+    // The board slides in.
+    Steady<Grid> board;
+    const bool started = Eventually(
+        [&] { return board.Holds(ReadBoard(screen.Capture())) && IsWhole(board.Value()); });
+    const Image start = screen.Capture();
+    KeepPicture(start, "new_player_board");
+    ASSERT_TRUE(started) << testing::PrintToString(board.Value()) << Log();
+    const Grid before = board.Value();
+    ASSERT_EQ(LinedUp(before), 0) << testing::PrintToString(before);
+    const auto move = FindMove(before);
+    ASSERT_TRUE(move) << testing::PrintToString(before);
+
+    const BoardPlace place(start);
+    const glm::ivec2 from = place.Centre(move->first);
+    const glm::ivec2 to = place.Centre(move->second);
+    const glm::ivec2 middle = (from + to) / 2;
+    int looks = 0;
+    // The swipe's line goes, and the board fills again without one. A bomb it makes is not read.
+    const bool moved = Eventually([&] {
+        // Once more if the board has not taken it, as it may not while it still starts.
+        if (looks++ % 100 == 0 && board.Value() == before)
+            screen.Do(fmt::format("mousemove --window {{0}} {} {} mousedown 1 sleep 0.1 "
+                                  "mousemove --window {{0}} {} {} sleep 0.1 "
+                                  "mousemove --window {{0}} {} {} sleep 0.1 mouseup 1",
+                                  from.x, from.y, middle.x, middle.y, to.x, to.y));
+        return board.Holds(ReadBoard(screen.Capture())) && board.Value() != before &&
+               LinedUp(board.Value()) == 0;
+    });
+    KeepPicture(screen.Capture(), "new_player_move");
+    EXPECT_TRUE(moved) << testing::PrintToString(before) << testing::PrintToString(board.Value());
 
     screen.CloseWindow();
     EXPECT_EQ(game.Wait(), 0) << Log();
