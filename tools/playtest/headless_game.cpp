@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/engine_module.h"
+#include "framework/adverts/sample_ad_service.h"
 #include "framework/framework_module.h"
 #include "framework/pages/page.h"
 #include "game/game_module.h"
@@ -32,7 +33,7 @@ HeadlessOptions PhoneOf(const HeadlessGame::Options& options) {
     phone.packagedFolder = HeadlessGame::PackagedFolder();
     phone.info = {.productName = "Jamjar Trail",
                   .companyName = "Kovalt",
-                  .version = "playtest",
+                  .version = JAMJAR_VERSION,
                   .identifier = "com.kovalt.jamjartrail",
                   .platformName = "Headless"};
     return phone;
@@ -68,6 +69,7 @@ private:
 HeadlessGame::HeadlessGame(const Options& options)
     : platform(HeadlessPlatform::Install(PhoneOf(options))),
       errors(std::make_shared<ErrorWatch>()) {
+    platform->SetAds(std::make_shared<SampleAdService>());
     Console::SetEcho(false);
     consoleWatch = Console::OnEntry().Subscribe([this](const Console::Entry& entry) {
         if (entry.kind == Console::Kind::Error || entry.kind == Console::Kind::Exception)
