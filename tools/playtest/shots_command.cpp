@@ -14,8 +14,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace KMatchThree::Playtest {
@@ -219,9 +221,19 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
     return jobs;
 }
 
-// The number of levels of the game's world, from a game of its own.
-int CountLevels() {
-    int count = 0;
+// The pages that the tours picture.
+constexpr std::string_view pictured[] = {"Title",           "Map",           "LevelSelected",
+                                         "Loading",         "Field",         "Pause",
+                                         "GoalsAreReached", "LevelComplete", "LevelFailed"};
+
+// What the tours depend on, from a game of its own.
+struct GameFacts {
+    int levels = 0;
+    std::vector<std::string> pages;
+};
+
+GameFacts ReadFacts() {
+    GameFacts facts;
     RunJobs(
         1, 1, std::chrono::seconds(120),
         [](int) {
@@ -229,22 +241,34 @@ int CountLevels() {
             game.Launch();
             game.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
             const auto& worlds = LevelWorld::All();
-            return std::to_string(worlds.empty() ? 0 : worlds.front()->levels.size());
+            std::string facts = std::to_string(worlds.empty() ? 0 : worlds.front()->levels.size());
+            for (const auto& page : Page::GetStorage().Items())
+                facts += ' ' + page->ID();
+            return facts;
         },
-        [&count](int, JobOutcome outcome) {
+        [&facts](int, JobOutcome outcome) {
             if (!outcome.failure.empty())
-                throw GameFault("the levels could not be counted: " + outcome.failure);
-            count = std::stoi(outcome.output);
+                throw GameFault("the game could not be read: " + outcome.failure);
+            std::istringstream words(outcome.output);
+            words >> facts.levels;
+            for (std::string page; words >> page;)
+                facts.pages.push_back(page);
         });
-    return count;
+    return facts;
 }
 
 } // namespace
 
 int RunShots(const ShotsCommand& command, std::FILE* err) {
-    const int levelCount = command.levels || !command.levelFile.empty() ? 0 : CountLevels();
-    const std::vector<ShotJob> jobs = JobsOf(command, levelCount);
+    const GameFacts facts = ReadFacts();
+    const std::vector<ShotJob> jobs = JobsOf(command, facts.levels);
     int faults = 0;
+    // A page that no tour reaches would go unseen.
+    for (const std::string& page : facts.pages)
+        if (std::ranges::find(pictured, page) == std::end(pictured)) {
+            ++faults;
+            fmt::print(err, "page \"{}\" is in no tour of the pictures\n", page);
+        }
     RunJobs(
         static_cast<int>(jobs.size()), command.jobs, std::chrono::seconds(command.timeout),
         [&](int index) {
@@ -260,7 +284,7 @@ int RunShots(const ShotsCommand& command, std::FILE* err) {
                        WhatOf(job), outcome.failure);
         });
     if (faults > 0)
-        fmt::print(err, "{} of {} tours failed\n", faults, jobs.size());
+        fmt::print(err, "{} faults in {} tours\n", faults, jobs.size());
     return faults > 0 ? 1 : 0;
 }
 
