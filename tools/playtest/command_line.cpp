@@ -61,9 +61,9 @@ private:
 
 // Options that both commands take. False when the option is none of them.
 template <class C>
-bool TakeShared(C& command, std::string_view option, Arguments& arguments) {
+bool TakeShared(C& command, std::string_view option, Arguments& arguments, int cores) {
     if (option == "--jobs")
-        command.jobs = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        command.jobs = std::min(NumberOf<int>(arguments.ValueOf(option), option, 1), cores);
     else if (option == "--timeout")
         command.timeout = NumberOf<int>(arguments.ValueOf(option), option, 1);
     else if (option == "--level-file")
@@ -92,7 +92,7 @@ PlayCommand PlayOf(Arguments arguments, int cores) {
             if (bot != "greedy" && bot != "random")
                 throw UsageError(fmt::format("--bot is greedy or random, not \"{}\"", bot));
             command.bot = bot == "greedy" ? BotKind::Greedy : BotKind::Random;
-        } else if (!TakeShared(command, option, arguments)) {
+        } else if (!TakeShared(command, option, arguments, cores)) {
             throw UsageError(fmt::format("play takes no \"{}\"", option));
         }
     }
@@ -119,7 +119,7 @@ ShotsCommand ShotsOf(Arguments arguments, int cores) {
             command.languages.emplace_back(language);
         } else if (option == "--levels") {
             command.levels = RangeOf(arguments.ValueOf(option));
-        } else if (!TakeShared(command, option, arguments)) {
+        } else if (!TakeShared(command, option, arguments, cores)) {
             throw UsageError(fmt::format("shots takes no \"{}\"", option));
         }
     }
@@ -140,7 +140,7 @@ const std::string_view usage = R"(Usage:
 play plays every level N times from the title on, a game to a process, and prints a row a level.
 It fails, naming the level and the seed, on a hang, a logged error or a broken invariant.
 shots writes a picture of every page and pop-up and of every level's start.
-Levels count from 1 in the order of the game's world. Jobs default to the number of cores.)";
+Levels count from 1 in the order of the game's world. There are as many jobs as cores, or fewer.)";
 
 Command ParseCommandLine(std::span<const std::string_view> arguments, int cores) {
     if (arguments.empty())

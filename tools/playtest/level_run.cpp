@@ -9,7 +9,7 @@
 #include "tools/play/board_rules.h"
 #include "tools/play/board_watch.h"
 #include "tools/play/fingers.h"
-#include "tools/playtest/game_session.h"
+#include "tools/playtest/headless_game.h"
 
 #include <limits>
 

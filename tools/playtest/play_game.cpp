@@ -9,7 +9,7 @@
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/playtest/bots.h"
-#include "tools/playtest/game_session.h"
+#include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
 #include "tools/playtest/road.h"
 
@@ -51,14 +51,14 @@ void CheckProgress(const LevelScriptOrdered& level, bool won, int score) {
 
 // Out of the level by the end card, back to the map; after a win with a level to follow, onto
 // that level's card.
-void Leave(GameSession& session, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
+void Leave(HeadlessGame& game, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
     road.TapButton(next ? "Bind.Next" : "Bind.Close");
     const std::string page = next ? "LevelSelected" : "Map";
-    session.FrameUntil(
+    game.FrameUntil(
         [&page] {
             const auto map = Road::MapSpace();
             return !Road::LevelSpace() && map && map->IsEnabled() &&
-                   GameSession::CurrentPage() == page && GameSession::PagesAreStill();
+                   HeadlessGame::CurrentPage() == page && HeadlessGame::PagesAreStill();
         },
         1200, fmt::format("page \"{}\" over the map, with the level gone", page));
     if (!next)
@@ -73,10 +73,10 @@ void Leave(GameSession& session, Road& road, const std::shared_ptr<LevelScriptOr
 } // namespace
 
 GameResult PlayGame(const GameOrder& order) {
-    GameSession session({.seed = order.seed});
-    session.Launch();
-    session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
-    Road road(session);
+    HeadlessGame game({.seed = order.seed});
+    game.Launch();
+    game.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+    Road road(game);
     const auto level = order.level > 0 ? Road::Level(order.level) : nullptr;
     if (level)
         Road::ReachLevel(order.level);
@@ -100,13 +100,13 @@ GameResult PlayGame(const GameOrder& order) {
         const auto isTurnOrEnd = [&] {
             if (movesLeftAtGoals < 0 && run.AreGoalsReached())
                 movesLeftAtGoals = std::max(run.MovesLeft(), 0);
-            page = GameSession::CurrentPage();
-            if (!GameSession::PagesAreStill())
+            page = HeadlessGame::CurrentPage();
+            if (!HeadlessGame::PagesAreStill())
                 return false;
             return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
         };
         try {
-            session.FrameUntil(isTurnOrEnd, turnBudget, "the next turn or the level's end");
+            game.FrameUntil(isTurnOrEnd, turnBudget, "the next turn or the level's end");
         } catch (const GameFault& fault) {
             throw GameFault(
                 fmt::format("after move {}: {}\n{}", run.Moves(), fault.what(), run.Report()));
@@ -137,7 +137,7 @@ GameResult PlayGame(const GameOrder& order) {
                             run.Moves(), run.Report()));
         movedOn = run.Board();
         turnsBefore = gameplay->Turns();
-        run.Swipe(*move, session.Finger());
+        run.Swipe(*move, game.Finger());
     }
 
     GameResult result;
@@ -150,7 +150,7 @@ GameResult PlayGame(const GameOrder& order) {
         space->GetContext()->GetArgument<LevelScriptBase>());
     if (ordered)
         CheckProgress(*ordered, result.won, result.score);
-    Leave(session, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
+    Leave(game, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
     return result;
 }
 

@@ -16,7 +16,7 @@
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/levels/level_source.h"
-#include "tools/playtest/game_session.h"
+#include "tools/playtest/headless_game.h"
 
 #include <fmt/format.h>
 
@@ -74,13 +74,13 @@ void Road::OpenMap() {
         }
     if (!way)
         throw GameFault(
-            fmt::format("page \"{}\" shows no way onto the map", GameSession::CurrentPage()));
-    session.Tap(way->Object());
-    session.FrameUntil(
+            fmt::format("page \"{}\" shows no way onto the map", HeadlessGame::CurrentPage()));
+    game.Tap(way->Object());
+    game.FrameUntil(
         [] {
             const auto map = MapSpace();
             return map && map->IsEnabled() && !map->IsBusy() &&
-                   GameSession::CurrentPage() == "Map" && GameSession::PagesAreStill();
+                   HeadlessGame::CurrentPage() == "Map" && HeadlessGame::PagesAreStill();
         },
         1200, "the map");
 }
@@ -103,8 +103,8 @@ void Road::SelectLevel(int order) {
         point.y >= static_cast<float>(screen.height))
         throw GameFault(fmt::format("the button of level {} lies off the screen, at ({}, {})",
                                     order, point.x, point.y));
-    session.Tap(point);
-    session.WaitForPage("LevelSelected");
+    game.Tap(point);
+    game.WaitForPage("LevelSelected");
 }
 
 std::shared_ptr<Space> Road::StartLevel() {
@@ -125,7 +125,7 @@ std::shared_ptr<Space> Road::StartLevelFile(const std::string& path) {
         text = Serializator::ToTextData(
             *Levels::CompileLevel(DataNode::Parse(text, path), AssetLibrary::StemOf(path)), true);
 
-    session.Platform().AddPackaged(
+    game.Platform().AddPackaged(
         fmt::format("{}/{}", fileFolder,
                     fmt::format(fmt::runtime(LevelScriptBase::fileNameFormat), fileID)),
         std::move(text));
@@ -142,16 +142,16 @@ std::shared_ptr<Space> Road::StartLevelFile(const std::string& path) {
 void Road::TapButton(std::string_view id) {
     for (const Handle<Button>& button : Behaviour::GetAllByID<Button>(id))
         if (button->Object().IsActiveInHierarchy() && button->IsInteractable()) {
-            session.Tap(button->Object());
+            game.Tap(button->Object());
             return;
         }
     throw GameFault(
-        fmt::format("page \"{}\" shows no button \"{}\"", GameSession::CurrentPage(), id));
+        fmt::format("page \"{}\" shows no button \"{}\"", HeadlessGame::CurrentPage(), id));
 }
 
 std::shared_ptr<Space> Road::WaitForLevelSpace() {
     std::shared_ptr<Space> space;
-    session.FrameUntil(
+    game.FrameUntil(
         [&space] {
             space = LevelSpace();
             return space && space->GetContext()->GetArgument<LevelScriptEvents>();

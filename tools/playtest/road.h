@@ -16,14 +16,14 @@ namespace KMatchThree::Playtest {
 
 using namespace Kovalt;
 
-class GameSession;
+class HeadlessGame;
 
 // The way of a player through the game's pages, by the real buttons: from the title to the map,
 // to a level's card and into the level, and out of it again. Each step waits for the page it
 // leads to, and raises a GameFault when the way is not there.
 class Road {
 public:
-    explicit Road(GameSession& session) : session(session) {}
+    explicit Road(HeadlessGame& game) : game(game) {}
 
     // The level of that order in the game's world; raises without one.
     static std::shared_ptr<LevelScriptOrdered> Level(int order);
@@ -51,7 +51,7 @@ public:
     std::shared_ptr<Space> WaitForLevelSpace();
 
 private:
-    GameSession& session;
+    HeadlessGame& game;
 };
 
 } // namespace KMatchThree::Playtest

@@ -7,15 +7,17 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/playtest/bots.h"
-#include "tools/playtest/game_session.h"
+#include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
 #include "tools/playtest/road.h"
 #include "tools/playtest/workers.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace KMatchThree::Playtest {
@@ -53,29 +55,29 @@ public:
           job(job),
           folder(std::filesystem::path(command.folder) /
                  fmt::format("{}x{}-{}", job.size.width, job.size.height, job.language)),
-          session({.width = job.size.width,
-                   .height = job.size.height,
-                   .draw = true,
-                   .language = LanguageOf(job.language)}),
-          road(session) {
+          game({.width = job.size.width,
+                .height = job.size.height,
+                .draw = true,
+                .language = LanguageOf(job.language)}),
+          road(game) {
         std::filesystem::create_directories(folder);
     }
 
     // Waits for the page to stand still with no flight or star on its way, and writes it.
     void Shoot(const std::string& page, const std::string& name) {
-        session.FrameUntil(
+        game.FrameUntil(
             [&page] {
-                return GameSession::CurrentPage() == page && GameSession::PagesAreStill() &&
+                return HeadlessGame::CurrentPage() == page && HeadlessGame::PagesAreStill() &&
                        !Page::HasActiveAnimations();
             },
             1200, fmt::format("page \"{}\"", page));
         // Stars and counters land a moment after their page.
-        session.Frame(60);
+        game.Frame(60);
         Write(name);
     }
 
     void Write(const std::string& name) {
-        const std::string bytes = session.Capture().EncodePng();
+        const std::string bytes = game.Capture().EncodePng();
         std::ofstream file(folder / (name + ".png"), std::ios::binary);
         if (!(file << bytes << std::flush))
             throw GameFault(fmt::format("{}: cannot be written", (folder / name).string()));
@@ -86,10 +88,10 @@ public:
     }
 
     void Run() {
-        session.Launch();
-        session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+        game.Launch();
+        game.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
         if (job.tour == Tour::Pages) {
-            Shoot(GameSession::CurrentPage(), "Title");
+            Shoot(HeadlessGame::CurrentPage(), "Title");
             road.OpenMap();
             Shoot("Map", "Map");
             return;
@@ -106,10 +108,10 @@ public:
                 Shoot("LevelSelected", "LevelSelected-" + LevelName());
             road.TapButton("StartLevel");
             if (pictures && job.isFirst) {
-                session.FrameUntil(
+                game.FrameUntil(
                     [] {
-                        return GameSession::CurrentPage() == "Loading" &&
-                               GameSession::PagesAreStill();
+                        return HeadlessGame::CurrentPage() == "Loading" &&
+                               HeadlessGame::PagesAreStill();
                     },
                     600, "page \"Loading\"");
                 Write("Loading");
@@ -135,9 +137,9 @@ public:
 
 private:
     void WaitForTurn(LevelRun& run) {
-        session.FrameUntil(
+        game.FrameUntil(
             [&run] {
-                return GameSession::CurrentPage() == "Field" && GameSession::PagesAreStill() &&
+                return HeadlessGame::CurrentPage() == "Field" && HeadlessGame::PagesAreStill() &&
                        run.IsWaitingForMove();
             },
             3600, "the first turn");
@@ -156,9 +158,9 @@ private:
             const auto move = bot.Choose(*gameplay);
             if (!move)
                 throw GameFault("the board has no move");
-            run.Swipe(*move, session.Finger());
-            session.FrameUntil([&run] { return run.AreGoalsReached() || run.IsWaitingForMove(); },
-                               7200, "the next turn");
+            run.Swipe(*move, game.Finger());
+            game.FrameUntil([&run] { return run.AreGoalsReached() || run.IsWaitingForMove(); },
+                            7200, "the next turn");
         }
         Shoot("GoalsAreReached", "GoalsAreReached-" + LevelName());
         Shoot("LevelComplete", "LevelComplete-" + LevelName());
@@ -175,14 +177,14 @@ private:
         if (moves.empty())
             throw GameFault("the board has no move");
         run.Swipe(*std::ranges::min_element(moves, {}, &MatchThreeGameplay::Move::potencial),
-                  session.Finger());
+                  game.Finger());
         Shoot("LevelFailed", "LevelFailed-" + LevelName());
     }
 
     const ShotsCommand& command;
     ShotJob job;
     std::filesystem::path folder;
-    GameSession session;
+    HeadlessGame game;
     Road road;
 };
 
@@ -219,32 +221,54 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
     return jobs;
 }
 
-// The number of levels of the game's world, from a game of its own.
-int CountLevels() {
-    int count = 0;
+// The pages that the tours picture.
+constexpr std::string_view pictured[] = {"Title",           "Map",           "LevelSelected",
+                                         "Loading",         "Field",         "Pause",
+                                         "GoalsAreReached", "LevelComplete", "LevelFailed"};
+
+// What the tours depend on, from a game of its own.
+struct GameFacts {
+    int levels = 0;
+    std::vector<std::string> pages;
+};
+
+GameFacts ReadFacts() {
+    GameFacts facts;
     RunJobs(
         1, 1, std::chrono::seconds(120),
         [](int) {
-            GameSession session({});
-            session.Launch();
-            session.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
+            HeadlessGame game({});
+            game.Launch();
+            game.FrameUntil(&Meta::InitialPoint::IsLevelsLoaded, 600, "the level list");
             const auto& worlds = LevelWorld::All();
-            return std::to_string(worlds.empty() ? 0 : worlds.front()->levels.size());
+            std::string facts = std::to_string(worlds.empty() ? 0 : worlds.front()->levels.size());
+            for (const auto& page : Page::GetStorage().Items())
+                facts += ' ' + page->ID();
+            return facts;
         },
-        [&count](int, JobOutcome outcome) {
+        [&facts](int, JobOutcome outcome) {
             if (!outcome.failure.empty())
-                throw GameFault("the levels could not be counted: " + outcome.failure);
-            count = std::stoi(outcome.output);
+                throw GameFault("the game could not be read: " + outcome.failure);
+            std::istringstream words(outcome.output);
+            words >> facts.levels;
+            for (std::string page; words >> page;)
+                facts.pages.push_back(page);
         });
-    return count;
+    return facts;
 }
 
 } // namespace
 
 int RunShots(const ShotsCommand& command, std::FILE* err) {
-    const int levelCount = command.levels || !command.levelFile.empty() ? 0 : CountLevels();
-    const std::vector<ShotJob> jobs = JobsOf(command, levelCount);
+    const GameFacts facts = ReadFacts();
+    const std::vector<ShotJob> jobs = JobsOf(command, facts.levels);
     int faults = 0;
+    // A page that no tour reaches would go unseen.
+    for (const std::string& page : facts.pages)
+        if (std::ranges::find(pictured, page) == std::end(pictured)) {
+            ++faults;
+            fmt::print(err, "page \"{}\" is in no tour of the pictures\n", page);
+        }
     RunJobs(
         static_cast<int>(jobs.size()), command.jobs, std::chrono::seconds(command.timeout),
         [&](int index) {
@@ -260,7 +284,7 @@ int RunShots(const ShotsCommand& command, std::FILE* err) {
                        WhatOf(job), outcome.failure);
         });
     if (faults > 0)
-        fmt::print(err, "{} of {} tours failed\n", faults, jobs.size());
+        fmt::print(err, "{} faults in {} tours\n", faults, jobs.size());
     return faults > 0 ? 1 : 0;
 }
 

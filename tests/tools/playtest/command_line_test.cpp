@@ -43,6 +43,8 @@ TEST(CommandLine, TakesThePlayCommandWithItsDefaults) {
          4,
          ""},
         {"play --level-file my.ks --games 3", {1, 1}, 3, 1, BotKind::Greedy, 6, "my.ks"},
+        // No more jobs than cores.
+        {"play --levels 1 --jobs 40", {1, 1}, 1, 1, BotKind::Greedy, 6, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.line);

@@ -28,8 +28,8 @@ struct GameFault : Error {
 
 // One run of the whole game in this process, headless, on the packaged data that the build put
 // beside the tool, as a new player on a phone starts it. Frames last 1/60 s of the virtual clock.
-// The game keeps process-wide state, so a process holds one session in its life.
-class GameSession {
+// The game keeps process-wide state, so a process holds one game in its life.
+class HeadlessGame {
 public:
     struct Options {
         int width = 1080;
@@ -42,10 +42,10 @@ public:
     };
 
     // Starts the game on its first scene.
-    explicit GameSession(const Options& options);
-    ~GameSession();
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
+    explicit HeadlessGame(const Options& options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // The packaged folder beside this program.
     static std::string PackagedFolder();
@@ -69,7 +69,7 @@ public:
     // A finger that lands where the object stands, and lifts a moment later.
     void Tap(const SceneObject& object);
     void Tap(Vector2 point);
-    // A finger whose frames are the session's.
+    // A finger whose frames are the game's.
     Play::Finger Finger();
 
     HeadlessPlatform& Platform() { return *platform; }

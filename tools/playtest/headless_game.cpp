@@ -1,4 +1,4 @@
-#include "tools/playtest/game_session.h"
+#include "tools/playtest/headless_game.h"
 
 #include "base/base_module.h"
 #include "base/utilities/k_random.h"
@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/engine_module.h"
+#include "framework/adverts/sample_ad_service.h"
 #include "framework/framework_module.h"
 #include "framework/pages/page.h"
 #include "game/game_module.h"
@@ -22,17 +23,17 @@ namespace {
 
 constexpr float frameTime = 1.f / 60;
 
-HeadlessOptions PhoneOf(const GameSession::Options& options) {
+HeadlessOptions PhoneOf(const HeadlessGame::Options& options) {
     HeadlessOptions phone;
     phone.width = options.width;
     phone.height = options.height;
     phone.draw = options.draw;
     phone.isMobile = true;
     phone.language = options.language;
-    phone.packagedFolder = GameSession::PackagedFolder();
+    phone.packagedFolder = HeadlessGame::PackagedFolder();
     phone.info = {.productName = "Jamjar Trail",
                   .companyName = "Kovalt",
-                  .version = "playtest",
+                  .version = JAMJAR_VERSION,
                   .identifier = "com.kovalt.jamjartrail",
                   .platformName = "Headless"};
     return phone;
@@ -41,7 +42,7 @@ HeadlessOptions PhoneOf(const GameSession::Options& options) {
 } // namespace
 
 // Keeps the first error, from whichever thread logs it.
-class GameSession::ErrorWatch final : public KDebug::ILogger {
+class HeadlessGame::ErrorWatch final : public KDebug::ILogger {
 public:
     void OnLogMessage(const KDebug::IMessage& message) override {
         if (dynamic_cast<const KDebug::ErrorMessage*>(&message) ||
@@ -65,9 +66,10 @@ private:
     std::string first;
 };
 
-GameSession::GameSession(const Options& options)
+HeadlessGame::HeadlessGame(const Options& options)
     : platform(HeadlessPlatform::Install(PhoneOf(options))),
       errors(std::make_shared<ErrorWatch>()) {
+    platform->SetAds(std::make_shared<SampleAdService>());
     Console::SetEcho(false);
     consoleWatch = Console::OnEntry().Subscribe([this](const Console::Entry& entry) {
         if (entry.kind == Console::Kind::Error || entry.kind == Console::Kind::Exception)
@@ -82,20 +84,20 @@ GameSession::GameSession(const Options& options)
     Application::Instance().Start(firstScene);
 }
 
-GameSession::~GameSession() {
+HeadlessGame::~HeadlessGame() {
     Application::Instance().Shutdown();
     consoleWatch = {};
     KDebug::Log::RemoveLogger(errors);
     ResetGlobals();
 }
 
-std::string GameSession::PackagedFolder() {
+std::string HeadlessGame::PackagedFolder() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     return (program.parent_path() / "Content").string();
 }
 
-void GameSession::Frame(int count) {
+void HeadlessGame::Frame(int count) {
     for (int i = 0; i < count; ++i) {
         platform->Clocks().Advance(
             TimeSpan(static_cast<std::int64_t>(double{frameTime} * TimeSpan::ticksPerSecond)));
@@ -106,8 +108,8 @@ void GameSession::Frame(int count) {
     }
 }
 
-void GameSession::FrameUntil(const std::function<bool()>& condition, int budget,
-                             std::string_view what) {
+void HeadlessGame::FrameUntil(const std::function<bool()>& condition, int budget,
+                              std::string_view what) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame == budget)
             throw GameFault(fmt::format("{} did not happen within {} frames (at frame {}, on page "
@@ -117,34 +119,34 @@ void GameSession::FrameUntil(const std::function<bool()>& condition, int budget,
     }
 }
 
-void GameSession::Launch() {
+void HeadlessGame::Launch() {
     FrameUntil([] { return Meta::Launcher::IsLaunched() == 1 && PagesAreStill(); }, 600,
                "the launch");
 }
 
-std::string GameSession::CurrentPage() {
+std::string HeadlessGame::CurrentPage() {
     const auto page = Page::GetCurrent();
     return page ? page->ID() : std::string();
 }
 
-bool GameSession::PagesAreStill() {
+bool HeadlessGame::PagesAreStill() {
     return !Page::IsAnimating();
 }
 
-void GameSession::WaitForPage(std::string_view id, int budget) {
+void HeadlessGame::WaitForPage(std::string_view id, int budget) {
     FrameUntil([id] { return CurrentPage() == id && PagesAreStill(); }, budget,
                fmt::format("page \"{}\"", id));
 }
 
-void GameSession::Tap(const SceneObject& object) {
+void HeadlessGame::Tap(const SceneObject& object) {
     Tap(Play::OnScreen(object));
 }
 
-void GameSession::Tap(Vector2 point) {
+void HeadlessGame::Tap(Vector2 point) {
     Finger().Tap(point, 2);
 }
 
-Play::Finger GameSession::Finger() {
+Play::Finger HeadlessGame::Finger() {
     return {*platform, [this](int count) { Frame(count); }};
 }
 
