@@ -12,6 +12,7 @@
 #include "game/gameplay/match_click_gameplay.h"
 #include "game/gameplay/puzzle_simulation.h"
 #include "game/gameplay/score.h"
+#include "game/presentation/level_content_animator.h"
 
 #include <algorithm>
 
@@ -115,6 +116,8 @@ Routine MatchClickGameplay::MatchGroup(std::vector<std::shared_ptr<Slot>> slots)
     }
     const auto target = matchingSlot;
     board->Explode(target->Position(), matchBouncing);
+    if (Animator())
+        Animator()->PlaySound("Gather");
 
     if (!Simulation() || Simulation()->AllowAnimations())
         for (float t = 0; t < 1;) {

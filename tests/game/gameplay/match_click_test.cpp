@@ -181,11 +181,8 @@ TEST_F(Taps, GatherTheGroupIntoTheTappedCellBeforeItPops) {
 }
 
 TEST_F(Taps, ShowTheBombOfAGroupOverItsChipsOnlyWhileTheLoopWaits) {
-    // Until the bomb has a sign of its own, it borrows one of the atlas.
-    auto bomb = LevelContent::GetItem<BombChipBase>("Bomb");
-    if (bomb->overlayID.empty())
-        bomb->overlayID = "ColorBomb";
-    const auto sign = AssetManager::GetAsset<Sprite>(bomb->overlayID);
+    const auto sign =
+        AssetManager::GetAsset<Sprite>(LevelContent::GetItem<BombChipBase>("Bomb")->overlayID);
     ASSERT_TRUE(sign);
     Build(Board(6, 5,
                 {{{0, 0}, 'R'},
