@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -110,6 +111,7 @@ void MatchClickGameplay::OnAddToSpace(Space& space) {
 
 void MatchClickGameplay::OnRemoveFromSpace(Space& space) {
     onStartTask.Cancel();
+    matchingSlot = nullptr;
     LevelGameplay::OnRemoveFromSpace(space);
 }
 
@@ -326,14 +328,17 @@ void MatchClickGameplay::ShowOverlay() {
         if (!sprite)
             continue;
         for (const auto& content : contents)
-            if (auto* const overlaid = dynamic_cast<IContentWithOverlay*>(content.get()))
+            if (auto* const overlaid = dynamic_cast<IContentWithOverlay*>(content.get())) {
                 overlaid->SetOverlay(sprite);
+                overlaysShown = true;
+            }
     }
 }
 
 void MatchClickGameplay::HideOverelay() {
+    // Every task starts here, and most find nothing shown.
     const auto home = Context();
-    if (!home)
+    if (!home || !std::exchange(overlaysShown, false))
         return;
     for (const auto& content : home->GetAll<SlotContent>())
         if (auto* const overlaid = dynamic_cast<IContentWithOverlay*>(content.get()))

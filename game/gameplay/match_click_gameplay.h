@@ -111,6 +111,8 @@ private:
     Subscription onTouchEnd;
     // The matching task that the last release queued, until it starts.
     std::weak_ptr<LevelGameplayTask> releasedTask;
+    // Whether some content may show an overlay.
+    bool overlaysShown = false;
 };
 
 } // namespace KMatchThree::inline Core

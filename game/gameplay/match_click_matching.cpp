@@ -32,7 +32,7 @@ std::shared_ptr<Slot> HomeOf(const SlotContent& content) {
 } // namespace
 
 Routine MatchClickGameplay::Matching() {
-    if (!matchingSlot)
+    if (!matchingSlot || !matchingSlot->IsAlive())
         co_return;
     if (const auto bomb =
             std::dynamic_pointer_cast<BombChipBase>(matchingSlot->GetCurrentContent())) {

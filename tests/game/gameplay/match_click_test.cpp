@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+
 namespace KMatchThree {
 namespace {
 
@@ -113,6 +116,9 @@ struct Group {
     int2 tap;
     int turns;
     std::vector<int2> bombs;
+    // The count and the least vertical and horizontal spans of the bomb's one rule, in place of
+    // the shipped rules.
+    std::optional<std::array<int, 3>> rule;
 };
 
 class TappedGroups : public Taps, public testing::WithParamInterface<Group> {};
@@ -122,6 +128,14 @@ TEST_P(TappedGroups, AreHitWholeForOneMoveAndLeaveABombWhenTheyAreWideAndTall) {
     // A pair far away keeps a board with no other group from being shuffled.
     auto cells = group.cells;
     cells.insert(cells.end(), {{{4, 4}, 'B'}, {{5, 4}, 'B'}});
+    if (group.rule) {
+        auto combination = std::make_shared<MatchClickGameplay::Combination>();
+        combination->bomb = "Bomb";
+        combination->count = (*group.rule)[0];
+        combination->vertCount = (*group.rule)[1];
+        combination->horizCount = (*group.rule)[2];
+        LevelContent::GetItem<MatchClickGameplay>("Tap")->combinations = {combination};
+    }
     Build(Board(6, 5, cells));
     const std::vector<std::string> before = Grid();
     Tap(group.tap);
@@ -157,7 +171,32 @@ INSTANTIATE_TEST_SUITE_P(
               {{{0, 0}, 'R'}, {{0, 1}, 'R'}, {{1, 1}, 'R'}, {{1, 2}, 'R'}, {{2, 2}, 'R'}},
               {0, 0},
               1,
-              {{0, 0}}}),
+              {{0, 0}}},
+        // A rule whose horizontal span is the larger takes rows, and only rows.
+        Group{"RowForARowRule",
+              {{{0, 0}, 'R'}, {{1, 0}, 'R'}, {{2, 0}, 'R'}, {{3, 0}, 'R'}, {{4, 0}, 'R'}},
+              {2, 0},
+              1,
+              {{2, 0}},
+              std::array{5, 0, 3}},
+        Group{"ColumnForARowRule",
+              {{{0, 0}, 'R'}, {{0, 1}, 'R'}, {{0, 2}, 'R'}, {{0, 3}, 'R'}, {{0, 4}, 'R'}},
+              {0, 0},
+              1,
+              {},
+              std::array{5, 0, 3}},
+        Group{"ColumnForAColumnRule",
+              {{{0, 0}, 'R'}, {{0, 1}, 'R'}, {{0, 2}, 'R'}, {{0, 3}, 'R'}, {{0, 4}, 'R'}},
+              {0, 0},
+              1,
+              {{0, 0}},
+              std::array{5, 3, 0}},
+        Group{"SquareOfFourForFive",
+              {{{0, 0}, 'R'}, {{1, 0}, 'R'}, {{0, 1}, 'R'}, {{1, 1}, 'R'}},
+              {0, 0},
+              1,
+              {},
+              std::array{5, 1, 1}}),
     [](const testing::TestParamInfo<Group>& info) { return info.param.name; });
 
 TEST_F(Taps, GatherTheGroupIntoTheTappedCellBeforeItPops) {
