@@ -10,6 +10,7 @@
 #include "game/content/chip_mix.h"
 #include "game/content/extended_chip_generator.h"
 #include "game/content/slot_modifier.h"
+#include "game/content/teleport.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -81,6 +82,7 @@ void RegisterFlow() {
     AddCoreClass<ExtendedChipGenerator::ECGCase, ISerializable>("ExtendedChipGenerator+ECGCase");
     AddCoreClass<ECGCasesVariable, ContentInfoVariable>("ECGCasesVariable");
     AddCoreClass<ChipLimiter, LevelExtension>("ChipLimiter");
+    AddCoreClass<Teleport, SlotModifier>("Teleport").Mark(SlotTagAttribute(11, 5));
 }
 
 void RegisterPhysics() {
