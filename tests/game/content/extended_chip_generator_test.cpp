@@ -1,3 +1,4 @@
+#include "base/serialization/serializator.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "framework/contexts/live_context.h"
@@ -167,6 +168,31 @@ TEST_F(MixedGenerators, CountTheirChipWhenGravityStartsAndAsItIsMade) {
 
     limiter->Kill();
     EXPECT_TRUE(field->GetContext()->Get<ChipGeneratorController>()->limiters.empty());
+}
+
+TEST_F(MixedGenerators, StoreTheirCasesAsALevelDesignsThem) {
+    ECGCasesVariable design;
+    design.value = {CaseOf("Stone", 3), CaseOf("Candy", .5f)};
+    design.value.back()->enabled = false;
+    const std::string text = Serializator::ToTextData(design);
+    EXPECT_THAT(text, testing::HasSubstr("ECGCases"));
+    EXPECT_LT(text.find("info"), text.find("weight")) << text;
+
+    ECGCasesVariable read;
+    read.value = {CaseOf("Plum", 1)};
+    Serializator::FromTextData(read, text);
+    ASSERT_EQ(read.value.size(), 2U) << "what was there before is gone";
+    EXPECT_EQ(read.value[0]->info->ID(), "Stone");
+    EXPECT_EQ(read.value[0]->weight, 3);
+    EXPECT_EQ(read.value[1]->info->ID(), "Candy");
+    EXPECT_EQ(read.value[1]->weight, .5f);
+    EXPECT_TRUE(read.value[1]->enabled) << "whether a case is enabled is never stored";
+
+    // A generator takes the design's own list.
+    auto generator = Clone(LevelContent::GetItem<ExtendedChipGenerator>("MixedGenerator"));
+    auto shared = std::make_shared<ECGCasesVariable>(read);
+    generator->SetupVariable(shared);
+    EXPECT_EQ(generator->cases.get(), &shared->value);
 }
 
 struct Capped {
