@@ -7,6 +7,8 @@
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_mix.h"
+#include "game/content/jumping_bomb.h"
+#include "game/content/jumping_mix.h"
 #include "game/content/slot_modifier.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
@@ -49,6 +51,13 @@ void RegisterMixes() {
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
+void RegisterJumpingBombs() {
+    AddCoreClass<JumpingBomb, BombChipBase, IMixableChip>("JumpingBomb");
+    AddCoreClass<JumpingColoredBomb, JumpingBomb, IColored>("JumpingColoredBomb");
+    AddCoreClass<JumpingBomb::SlotRating, GameEntity, ISlotRatingProvider>("JumpingBomb+SlotRating");
+    AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -86,6 +95,7 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterJumpingBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterPhysics();
