@@ -32,8 +32,8 @@ constexpr int bombRating = 1;
 
 } // namespace
 
-std::shared_ptr<JumpingBomb::SlotRating> JumpingBomb::SlotRating::CreateOrFind(
-    LiveContext& context) {
+std::shared_ptr<JumpingBomb::SlotRating>
+JumpingBomb::SlotRating::CreateOrFind(LiveContext& context) {
     if (auto found = context.Get<SlotRating>())
         return found;
     auto made = New<SlotRating>();
@@ -133,7 +133,9 @@ std::shared_ptr<Slot> JumpingBomb::DrawTarget(LiveContext& home) {
     rating = SlotRating::CreateOrFind(home);
     rating->Refresh();
     // Nothing to choose from draws nothing.
-    return Random().ValueRange(rating->GetTopRated());
+    auto target = Random().ValueRange(rating->GetTopRated());
+    rating->SetBusy(target, true);
+    return target;
 }
 
 Routine JumpingBomb::Exploding() {
@@ -152,6 +154,7 @@ Routine JumpingBomb::Exploding() {
     if (board)
         board->Highlight({target}, target);
     target->HitAndScore(std::make_shared<HitContext>(*home, target, HitReason::BombExplosion));
+    rating->SetBusy(target, false);
 }
 
 Routine JumpingBomb::Jump(std::shared_ptr<Slot> target, std::shared_ptr<Field> board) {
@@ -173,8 +176,6 @@ Routine JumpingBomb::Jump(std::shared_ptr<Slot> target, std::shared_ptr<Field> b
         co_return;
 
     board->Explode(Position(), startExplosion);
-    if (rating)
-        rating->SetBusy(target, true);
     LetGoOfBody();
     while (effect->IsAlive())
         co_yield NextStep;
@@ -197,10 +198,13 @@ Routine JumpingBomb::MixLogic() {
     const auto home = Context();
     const auto target = home ? DrawTarget(*home) : nullptr;
     HideAndKill();
-    if (!target || !board || !home)
+    if (!target)
         co_return;
     co_yield Jump(target, board);
 
+    rating->SetBusy(target, false);
+    if (!board)
+        co_return;
     if (const auto chip = target->GetContent<Chip>())
         chip->Hit(std::make_shared<HitContext>(*home, target, HitReason::BombExplosion));
     const auto copy = mixedChip;

@@ -42,8 +42,9 @@ protected:
     Routine Exploding() override;
 
 private:
-    // The board's rating, brought up to date, and a draw among its best free slots; null when
-    // there is none.
+    // The board's rating, brought up to date, and a draw among its best free slots, which it
+    // claims until the bomb has hit it; null when there is none. Claimed at once, so that a bomb
+    // that draws in the same step takes another.
     std::shared_ptr<Slot> DrawTarget(LiveContext& home);
     // Flies the bomb's look to the target; at once, and without leaving its slots, when there is
     // no target or nothing may be animated. A mix hands in the board, as the bomb has been killed.

@@ -57,13 +57,13 @@ Routine JumpingMix::Jump(std::shared_ptr<Slot> target) {
         co_return;
     TransitionEffectLogicProvider::Callback flight;
     flight.destinationPoint = target->Position();
-    flight.onComplete = [mix = std::weak_ptr(std::static_pointer_cast<JumpingMix>(
-                             shared_from_this())),
-                         slot = std::weak_ptr(target)] {
-        const auto self = mix.lock();
-        if (const auto landing = slot.lock(); self && landing)
-            self->Land(landing);
-    };
+    flight.onComplete =
+        [mix = std::weak_ptr(std::static_pointer_cast<JumpingMix>(shared_from_this())),
+         slot = std::weak_ptr(target)] {
+            const auto self = mix.lock();
+            if (const auto landing = slot.lock(); self && landing)
+                self->Land(landing);
+        };
     const auto effect =
         board ? Effect::Emit(*board, effectName, Position(),
                              MakeEffectCallbacks(std::move(flight),

@@ -54,7 +54,8 @@ void RegisterMixes() {
 void RegisterJumpingBombs() {
     AddCoreClass<JumpingBomb, BombChipBase, IMixableChip>("JumpingBomb");
     AddCoreClass<JumpingColoredBomb, JumpingBomb, IColored>("JumpingColoredBomb");
-    AddCoreClass<JumpingBomb::SlotRating, GameEntity, ISlotRatingProvider>("JumpingBomb+SlotRating");
+    AddCoreClass<JumpingBomb::SlotRating, GameEntity, ISlotRatingProvider>(
+        "JumpingBomb+SlotRating");
     AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
 }
 
