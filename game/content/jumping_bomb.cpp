@@ -169,9 +169,11 @@ Routine JumpingBomb::Jump(std::shared_ptr<Slot> target, std::shared_ptr<Field> b
         if (claims)
             claims->SetBusy(slot.lock(), false);
     };
-    const auto effect = Effect::Emit(
-        *board, jumpingEffectName, Position(),
-        MakeEffectCallbacks(std::move(flight), RepaintEffectLogicProvider::Callback(ColorInfo())));
+    // A bomb without a colour of the palette keeps the flight's own colours.
+    EffectCallbacks callbacks = MakeEffectCallbacks(std::move(flight));
+    if (ColorInfo().type == ItemColor::Known)
+        callbacks.push_back(std::make_shared<RepaintEffectLogicProvider::Callback>(ColorInfo()));
+    const auto effect = Effect::Emit(*board, jumpingEffectName, Position(), std::move(callbacks));
     if (!Exists(effect))
         co_return;
 
