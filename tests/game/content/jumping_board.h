@@ -84,6 +84,7 @@ protected:
             variable->info = ItemColorInfo::ByID(colour);
             item->SetupVariable(variable);
         }
+        item->SetPosition(slot->Position());
         field->AddContent(item);
         slot->AddContent(item);
         return item;
