@@ -163,12 +163,9 @@ Routine JumpingBomb::Jump(std::shared_ptr<Slot> target, std::shared_ptr<Field> b
         co_return;
     BreakParent();
 
+    // The target stays claimed until the bomb has hit it, after the flight.
     TransitionEffectLogicProvider::Callback flight;
     flight.destinationPoint = target->Position();
-    flight.onComplete = [claims = rating, slot = std::weak_ptr(target)] {
-        if (claims)
-            claims->SetBusy(slot.lock(), false);
-    };
     // A bomb without a colour of the palette keeps the flight's own colours.
     EffectCallbacks callbacks = MakeEffectCallbacks(std::move(flight));
     if (ColorInfo().type == ItemColor::Known)
@@ -181,9 +178,6 @@ Routine JumpingBomb::Jump(std::shared_ptr<Slot> target, std::shared_ptr<Field> b
     LetGoOfBody();
     while (effect->IsAlive())
         co_yield NextStep;
-    // A flight that was cut short gives its slot back too.
-    if (rating)
-        rating->SetBusy(target, false);
 }
 
 void JumpingBomb::LetGoOfBody() {
