@@ -65,7 +65,7 @@ public:
 
 // How much every slot of a board is worth as a target, one table per board: the sum of what all
 // the board's rating providers think of it, this one included. It is worked out once per match
-// date, and slots that a flight has claimed are kept out of the choice until it lands.
+// date, and the slots that jumps have claimed are kept out of the choice until they are hit.
 class JumpingBomb::SlotRating final : public GameEntity, public ISlotRatingProvider {
 public:
     // The one in the board's context, else a new one, added and initialized there.
