@@ -29,6 +29,23 @@ board: |
   ? ? ? ? ?
 )";
 
+// The same in the chain mode.
+constexpr auto chainLevel = R"(world: Orchard
+order: 1
+stars: [100, 200, 300]
+moves: 10
+colours: 4
+gameplay: Chain
+goals:
+  - {goal: FruitGoal, colour: R, count: 6}
+board: |
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+  ? ? ? ? ?
+)";
+
 // What the command printed and ended with.
 struct Printed {
     int status = 0;
@@ -75,6 +92,15 @@ TEST_F(PlayCommandTest, PlaysALevelSourceToItsEndAndPrintsItsRow) {
     EXPECT_EQ(printed.status, 0) << printed.err;
     EXPECT_THAT(printed.out, HasSubstr("moves left"));
     EXPECT_THAT(printed.out, MatchesRegex(".*easy\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+\\.[0-9]+\n"));
+}
+
+TEST_F(PlayCommandTest, PlaysAChainLevelWithEitherBotByDrawingPaths) {
+    for (const BotKind bot : {BotKind::Greedy, BotKind::Random}) {
+        const Printed printed =
+            Play({.levelFile = Write("chain.yaml", chainLevel), .games = 2, .seed = 5, .bot = bot});
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        EXPECT_THAT(printed.out, MatchesRegex(".*chain\\.yaml +[0-2]/2 +[0-3]\\.[0-9]+ .*\n"));
+    }
 }
 
 TEST_F(PlayCommandTest, FailsNamingTheLevelAndTheSeedOfAGameThatHangsOrCannotStart) {
