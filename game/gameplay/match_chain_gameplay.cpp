@@ -158,6 +158,8 @@ void MatchChainGameplay::OnTouchEnd(const TouchStory& touch) {
     if (!stackFilling || released)
         return;
     released = true;
+    if (SelectedSlots().size() >= 2 && Animator())
+        Animator()->PlaySound("Release");
     onReleaseStack(SelectedSlots());
     NextTask<MatchingTask>();
 }
@@ -186,6 +188,8 @@ void MatchChainGameplay::SelectSlot(const std::shared_ptr<Slot>& slot) {
         if (CanExtend(path, slot)) {
             set->Select(slot);
             board->Explode(slot->Position(), selectBouncing);
+            if (Animator())
+                Animator()->PlaySound("Select");
             if (!stackColor.IsKnown())
                 stackColor = CurrentColour(*slot);
             OnStackSizeChanged();
