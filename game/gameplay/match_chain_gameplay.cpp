@@ -153,8 +153,8 @@ void MatchChainGameplay::OnTouch(const TouchStory& touch) {
         SelectSlot(slot);
 }
 
-void MatchChainGameplay::OnTouchEnd(const TouchStory& touch) {
-    OnTouch(touch);
+void MatchChainGameplay::OnTouchEnd(const TouchStory& /*touch*/) {
+    // The touch's last position has come through OnTouch already.
     if (!stackFilling || released)
         return;
     released = true;
