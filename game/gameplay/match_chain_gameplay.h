@@ -93,8 +93,6 @@ public:
     void OnStackSizeChanged();
     // Draws the line through the slots of the path.
     void UpdateStackLine();
-    // Whether a path resolves at the next matching: one was released since its touch began.
-    bool IsReleased() const { return released; }
 
     // Resolution.
     // Resolves a released path; any other is dropped without a move.
@@ -146,6 +144,7 @@ private:
     Subscription onTouch;
     Subscription onTouchEnd;
     RunningRoutine waitWatch;
+    // From the release of a path until the matching that resolves it.
     bool released = false;
 };
 
