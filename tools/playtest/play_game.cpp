@@ -4,15 +4,13 @@
 #include "framework/labels/label_format.h"
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
-#include "game/gameplay/match_chain_gameplay.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
-#include "tools/playtest/bots.h"
-#include "tools/playtest/chain_bot.h"
 #include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
+#include "tools/playtest/mode_bots.h"
 #include "tools/playtest/road.h"
 
 #include <fmt/format.h>
@@ -30,23 +28,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "; ") + line;
     return text;
-}
-
-// The bot's move of the board's mode, made through the finger; false when the board has none.
-bool MakeMove(LevelRun& run, Bot& swaps, ChainBot& chains, const Play::Finger& finger) {
-    const auto board = run.Board();
-    if (const auto chain = std::dynamic_pointer_cast<MatchChainGameplay>(board->Gameplay())) {
-        const auto path = chains.Choose(*chain);
-        if (path.empty())
-            return false;
-        run.Draw(path, finger);
-        return true;
-    }
-    const auto move = swaps.Choose(*run.Gameplay());
-    if (!move)
-        return false;
-    run.Swipe(*move, finger);
-    return true;
 }
 
 bool IsEndPage(const std::string& page) {
@@ -109,8 +90,7 @@ GameResult PlayGame(const GameOrder& order) {
     }
 
     LevelRun run(space);
-    const auto bot = Bot::Make(order.bot, order.seed);
-    ChainBot chainBot(order.bot, order.seed);
+    ModeBots bots(order.bot, order.seed);
     int movesLeftAtGoals = -1;
     std::string page;
     // The board and its count of turns before the last move.
@@ -139,10 +119,8 @@ GameResult PlayGame(const GameOrder& order) {
         std::vector<std::string> broken;
         if (!gameplay)
             broken.emplace_back("the level has no board");
-        else if (!run.Gameplay() && !std::dynamic_pointer_cast<MatchChainGameplay>(gameplay))
-            broken.emplace_back("the board is of a mode that the bots cannot play");
-        else if (movedOn == run.Board() && gameplay->Turns() == turnsBefore)
-            broken.emplace_back("the last gesture made no move");
+        else if (movedOn == board && gameplay->Turns() == turnsBefore)
+            broken.emplace_back("the last move of the bot made none");
         else if (run.Moves() == moveBudget)
             broken.push_back(fmt::format("the level has not ended in {} moves", moveBudget));
         else
@@ -155,9 +133,9 @@ GameResult PlayGame(const GameOrder& order) {
 
         movedOn = board;
         turnsBefore = gameplay->Turns();
-        if (!MakeMove(run, *bot, chainBot, game.Finger()))
+        if (!bots.Move(run, game.Finger()))
             throw GameFault(
-                fmt::format("after move {}: the board waits for a move but has none\n{}",
+                fmt::format("after move {}: the board waits for a move, but its bot finds none\n{}",
                             run.Moves(), run.Report()));
     }
 
