@@ -7,6 +7,7 @@
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_mix.h"
+#include "game/content/node_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
@@ -49,6 +50,12 @@ void RegisterMixes() {
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
+void RegisterNodeBombs() {
+    AddCoreClass<NodeBombBase, BombChipBase>("NodeBombBase").Abstract();
+    AddCoreClass<NodeBomb, NodeBombBase, IMixableChip>("NodeBomb");
+    AddCoreClass<ColorNodeBomb, NodeBomb, IColored>("ColorNodeBomb");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -86,6 +93,7 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterNodeBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterPhysics();
