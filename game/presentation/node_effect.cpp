@@ -97,14 +97,16 @@ bool NodeEffectLogicProvider::IsSuitable(const EffectBody& effectBody) const {
 Routine NodeEffectLogicProvider::Logic(std::shared_ptr<LiveContext> /*context*/,
                                        std::shared_ptr<const EffectCallbacks> callbacks,
                                        std::shared_ptr<Effect> effect) const {
-    const auto record = callbacks ? CastOne<Callback>(*callbacks) : nullptr;
-    if (!record)
-        return {};
-    return Flying(*record, std::move(effect));
+    return Flying(std::move(callbacks), std::move(effect));
 }
 
 // A coroutine, so that a missing part is logged by the runner and ends this provider only.
-Routine NodeEffectLogicProvider::Flying(Callback record, std::shared_ptr<Effect> effect) {
+Routine NodeEffectLogicProvider::Flying(std::shared_ptr<const EffectCallbacks> callbacks,
+                                        std::shared_ptr<Effect> effect) {
+    const auto found = callbacks ? CastOne<Callback>(*callbacks) : nullptr;
+    if (!found)
+        co_return;
+    const Callback record = *found;
     if (!record.targetProvider)
         throw NullReferenceError("The node's record has no target");
     if (!record.interpolator)

@@ -62,7 +62,8 @@ public:
                   std::shared_ptr<Effect> effect) const override;
 
 private:
-    static Routine Flying(Callback record, std::shared_ptr<Effect> effect);
+    static Routine Flying(std::shared_ptr<const EffectCallbacks> callbacks,
+                          std::shared_ptr<Effect> effect);
 };
 
 // One step of a node's flight: the interpolator's next point toward the target's place now, handed
