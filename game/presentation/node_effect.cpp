@@ -106,7 +106,7 @@ Routine NodeEffectLogicProvider::Flying(std::shared_ptr<const EffectCallbacks> c
     const auto found = callbacks ? CastOne<Callback>(*callbacks) : nullptr;
     if (!found)
         co_return;
-    const Callback record = *found;
+    const Callback& record = *found;
     if (!record.targetProvider)
         throw NullReferenceError("The node's record has no target");
     if (!record.interpolator)

@@ -116,6 +116,7 @@ protected:
     // The slots of the cells.
     std::vector<std::shared_ptr<Slot>> Cells(const std::vector<int2>& cells) const {
         std::vector<std::shared_ptr<Slot>> slots;
+        slots.reserve(cells.size());
         for (const int2 cell : cells)
             slots.push_back(At(cell.X(), cell.Y()));
         return slots;
@@ -279,6 +280,7 @@ TEST_F(NodeBombs, MixedWithABombTurnTheTargetsIntoCopiesAndSetThemOffOneByOne) {
     }
     ASSERT_EQ(goneAt.size(), copies.size());
     std::vector<float> times;
+    times.reserve(goneAt.size());
     for (const auto& [copy, time] : goneAt)
         times.push_back(time);
     std::ranges::sort(times);

@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "framework/animation/content_animator.h"
 #include "framework/shapes/k_line_2d.h"
 #include "framework/spaces/space.h"
@@ -192,8 +193,32 @@ TEST_F(Nodes, AGoneTargetSkipsTheFlightOrIsReplaced) {
     // A replacement is asked for and chased, by 5 units a second without a motion of its own.
     const auto next = std::make_shared<Mark>();
     next->SetPosition({1, 0});
-    Fly("Node", {}, std::make_shared<NodeEffectItemProvider>(gone, [next] { return next; }));
+    Fly("Node", {},
+        std::make_shared<NodeEffectItemProvider>(
+            gone, [next]() -> std::shared_ptr<SpacePhysicalItem> { return next; }));
     EXPECT_EQ(FramesUntil(arrivals), 5);
+}
+
+TEST_F(Nodes, AnObjectOfTheSceneIsChasedInTheWorldAndReplacedOnceDestroyed) {
+    SceneObject& first = SceneObject::Create("First");
+    first.SetPosition({3, 0, 5});
+    SceneObject& second = SceneObject::Create("Second");
+    second.SetPosition({0, 1, 0});
+    int asked = 0;
+    const auto target = std::make_shared<EffectTransformProvider>(Handle<SceneObject>(first),
+                                                                  [&]() -> Handle<SceneObject> {
+                                                                      ++asked;
+                                                                      return second;
+                                                                  });
+    EXPECT_TRUE(target->HasTarget());
+    EXPECT_EQ(target->GetPosition(), Vector2(3, 0));
+    const auto effect = Fly("Node", {}, target, Linear(4));
+    // Three steps of an eighth toward the first, which goes at the end of the frame, then a
+    // little over one unit to the second.
+    first.Destroy();
+    EXPECT_EQ(FramesUntil(arrivals, 20), 10);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(effect->Position(), Vector2(0, 1));
 }
 
 TEST_F(Nodes, TheLongestTrailIsWaitedForOnTheSpaceClock) {
