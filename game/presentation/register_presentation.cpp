@@ -12,8 +12,10 @@
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/line_explosion.h"
 #include "game/presentation/node_effect.h"
+#include "game/presentation/physic_particles.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/shard_particles.h"
 #include "game/presentation/slot_content_body.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
@@ -47,6 +49,8 @@ void RegisterEffectLogicProviders() {
         "SlotHighlighterLogicProvider");
     AddCoreClass<TransitionEffectLogicProvider, IEffectLogicProvider>(
         "TransitionEffectLogicProvider");
+    AddCoreClass<ShardParticelsEffectLogicProvider, IEffectLogicProvider>(
+        "ShardParticelsEffectLogicProvider");
 }
 
 void RegisterEffects() {
@@ -58,6 +62,10 @@ void RegisterEffects() {
     AddComponent<TransitionEffectInfo, BaseBehaviour>("TransitionEffectInfo");
     AddComponent<NodeEffectTag, BaseBehaviour>("NodeEffectTag");
     AddComponent<FeedLineEffectTag, BaseBehaviour>("FeedLineEffectTag");
+    // The broken pieces of destroyed items.
+    AddCoreInterface<IShardParticles>("IShardParticles");
+    AddComponent<ShardParticles, BaseBehaviour>("ShardParticles");
+    AddComponent<PhysicParticles, BaseBehaviour>("PhysicParticles");
     RegisterEffectLogicProviders();
 }
 
