@@ -11,6 +11,7 @@
 #include "game/content/extended_chip_generator.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
+#include "game/content/node_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/game_module.h"
@@ -62,6 +63,12 @@ void RegisterJumpingBombs() {
     AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
 }
 
+void RegisterNodeBombs() {
+    AddCoreClass<NodeBombBase, BombChipBase>("NodeBombBase").Abstract();
+    AddCoreClass<NodeBomb, NodeBombBase, IMixableChip>("NodeBomb");
+    AddCoreClass<ColorNodeBomb, NodeBomb, IColored>("ColorNodeBomb");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -110,6 +117,7 @@ void RegisterContent() {
     RegisterBombs();
     RegisterMixes();
     RegisterJumpingBombs();
+    RegisterNodeBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterFlow();
