@@ -7,6 +7,9 @@
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_mix.h"
+#include "game/content/explosion_mix.h"
+#include "game/content/line_explosion_mix.h"
+#include "game/content/lined_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
@@ -49,6 +52,12 @@ void RegisterMixes() {
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
+void RegisterLineBombs() {
+    AddCoreClass<LinedBomb, BombChipBase, IColored>("LinedBomb");
+    AddCoreClass<ExplosionMix, ChipMix>("ExplosionMix");
+    AddCoreClass<LineExplosionMix, ChipMix>("LineExplosionMix");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -86,6 +95,7 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterLineBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterPhysics();
