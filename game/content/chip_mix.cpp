@@ -7,6 +7,7 @@
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/board/slot.h"
+#include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
@@ -94,7 +95,9 @@ std::shared_ptr<Score> ChipMix::FindScore() const {
 void ChipMix::ScoreChips(std::initializer_list<const Chip*> chips) const {
     int points = 0;
     for (const Chip* const chip : chips)
-        if (const auto* const destroyable = dynamic_cast<const IDestroyable*>(chip))
+        if (const auto* const bomb = dynamic_cast<const Bomb*>(chip))
+            points += bomb->scorePoints;
+        else if (const auto* const destroyable = dynamic_cast<const IDestroyable*>(chip))
             points += destroyable->ScoreReward();
     if (const auto score = FindScore())
         score->AddScore(points);

@@ -64,7 +64,8 @@ protected:
 
     // The level's score: the board's own, or else that of the board's space.
     std::shared_ptr<Score> FindScore() const;
-    // Books the rewards of those of the chips that can be destroyed, with no effect.
+    // Books the rewards of those of the chips that can be destroyed, with no effect. A bomb that
+    // keeps its reward for a blast of its own brings that: the mix eats it without one.
     void ScoreChips(std::initializer_list<const Chip*> chips) const;
 
     virtual void OnCreateEffect(Effect& /*effect*/) {}

@@ -92,6 +92,23 @@ TEST_F(ExplosionMixes, SetOffTheBombsInTheirRings) {
     EXPECT_FALSE(Gone().contains({6, 5}));
 }
 
+TEST_F(ExplosionMixes, BookThePointsThatTheirBombsKeptForBlastsOfTheirOwn) {
+    // Each bomb moved its 25 into its own blast, which the mix eats it without.
+    std::vector<std::string> rows = sevenBySeven;
+    rows[3][3] = 'b';
+    rows[4][3] = 'b';
+    Build(rows);
+    auto blast = std::make_shared<ExplosionMix>();
+    blast->distance = 0;
+    const int before = score->Value();
+    const auto mix = Mix(blast, {3, 3}, {3, 2});
+    EXPECT_EQ(score->Value() - before, 50);
+    float start = 0;
+    float end = 0;
+    ASSERT_TRUE(RunMix(*mix, start, end));
+    EXPECT_EQ(blasts.size(), 1u) << "neither bomb goes off by itself";
+}
+
 TEST_F(ExplosionMixes, ReadTheirKeys) {
     const auto read = Serializator::FromTextData<ExplosionMix>(
         "{type: KMatchThree.Core.ExplosionMix, effectName: Burst, distance: 3,"

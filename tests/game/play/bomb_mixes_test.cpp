@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 namespace KMatchThree {
 namespace {
 
@@ -22,6 +24,10 @@ struct Recipe {
     std::string second;
     std::string mix;
 };
+
+void PrintTo(const Recipe& recipe, std::ostream* stream) {
+    *stream << recipe.first << " + " << recipe.second << " -> " << recipe.mix;
+}
 
 // The shipped swap mode on a board of colours that make no line, with two bombs in the middle
 // of its third column.
