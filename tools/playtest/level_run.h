@@ -51,6 +51,8 @@ public:
 
     // Swipes the move's first chip towards its second.
     void Swipe(const MatchThreeGameplay::Move& move, const Play::Finger& finger);
+    // Taps the chip of the cell.
+    void Tap(int2 cell, const Play::Finger& finger);
     // Each rule that a board waiting for a move breaks, in words.
     std::vector<std::string> BrokenRules() const;
     // The turn loop and the board, for a report.
