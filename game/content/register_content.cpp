@@ -8,10 +8,13 @@
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
+#include "game/content/explosion_mix.h"
 #include "game/content/extended_chip_generator.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
 #include "game/content/node_bomb.h"
+#include "game/content/line_explosion_mix.h"
+#include "game/content/lined_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/game_module.h"
@@ -69,6 +72,12 @@ void RegisterNodeBombs() {
     AddCoreClass<ColorNodeBomb, NodeBomb, IColored>("ColorNodeBomb");
 }
 
+void RegisterLineBombs() {
+    AddCoreClass<LinedBomb, BombChipBase, IColored>("LinedBomb");
+    AddCoreClass<ExplosionMix, ChipMix>("ExplosionMix");
+    AddCoreClass<LineExplosionMix, ChipMix>("LineExplosionMix");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -118,6 +127,7 @@ void RegisterContent() {
     RegisterMixes();
     RegisterJumpingBombs();
     RegisterNodeBombs();
+    RegisterLineBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterFlow();
