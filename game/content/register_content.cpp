@@ -7,7 +7,11 @@
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_mix.h"
+#include "game/content/ingredient.h"
+#include "game/content/jelly.h"
+#include "game/content/ladybird.h"
 #include "game/content/slot_modifier.h"
+#include "game/content/virus.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -72,6 +76,18 @@ void RegisterModifiers() {
     AddCoreClass<SlotTag, SlotModifier>("SlotTag").Mark(SlotTagAttribute(14, 4));
 }
 
+void RegisterObstacles() {
+    AddCoreClass<Jelly, SlotModifier, ILayered>("Jelly");
+    AddCoreClass<Ingredient, Chip, IDestroyable>("Ingredient");
+    AddCoreClass<IngredientTarget, SlotModifier>("IngredientTarget");
+    AddCoreClass<IngredientTarget::IngredientTargetReaction, Reaction>(
+        "IngredientTarget+IngredientTargetReaction");
+    AddCoreClass<Ladybird, Ingredient>("Ladybird");
+    AddCoreClass<Ladybird::LadybirdMoveReaction, Reaction>("Ladybird+LadybirdMoveReaction");
+    AddCoreClass<Virus, BlockChip>("Virus");
+    AddCoreClass<VirusReaction, Reaction>("VirusReaction");
+}
+
 void RegisterPhysics() {
     AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
@@ -88,6 +104,7 @@ void RegisterContent() {
     RegisterMixes();
     RegisterGenerators();
     RegisterModifiers();
+    RegisterObstacles();
     RegisterPhysics();
 }
 
