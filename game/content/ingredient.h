@@ -11,6 +11,8 @@ namespace KMatchThree::inline Core {
 // fall, and a hit there destroys it as usual.
 class Ingredient : public Destroyable<Chip, IDestroyable> {
 public:
+    Ingredient() { SetColorInfo(ItemColorInfo::None); }
+
     // Only on a collecting slot.
     bool CanBeHit(const HitContext* hitContext) const override;
     // Whether its main slot holds a collecting slot's mark.

@@ -17,6 +17,8 @@ class VirusReaction;
 // groups take over a neighbouring chip after every move in which no virus was destroyed.
 class Virus final : public BlockChip {
 public:
+    Virus() { SetColorInfo(ItemColorInfo::None); }
+
     // Tells the board's virus reaction that a virus went this move, then goes as a blocking chip.
     Routine Destroying() override;
 
