@@ -27,6 +27,8 @@ constexpr float walkTime = .8f;
 constexpr float flightTime = 4;
 constexpr float flightSpeed = 3;
 constexpr int moveLayerPriority = 10;
+// Well above the least move that a position takes.
+constexpr float endTolerance = 1e-3f;
 
 // The turn from one angle to the other the short way round, in degrees from -180 to 180.
 float ShortestTurn(float from, float to) {
@@ -117,7 +119,12 @@ Routine Ladybird::Move(Targets targets) {
     const Vector2 end = target->Position();
     for (float time = 0; time < walkTime; time += FrameTime::Delta()) {
         const float progress = std::clamp(EasingFunctions::OutCubic(time / walkTime), 0.f, 1.f);
-        SetPosition(start + (end - start) * progress);
+        // A position ignores moves too small to see, so the last steps of the ease stay short of
+        // the end: otherwise the final placement would be one of them, and the ladybird would
+        // rest a hair beside its cell, where gravity waits for it for ever.
+        if (const Vector2 at = start + (end - start) * progress;
+            glm::length(end - at) > endTolerance)
+            SetPosition(at);
         co_yield NextStep;
     }
     SetPosition(end);
