@@ -112,8 +112,11 @@ Routine Ladybird::Move(Targets targets) {
     co_yield Turning(from, static_cast<float>(Sides::ToAngle(side)));
 
     // Only a chip is eaten: whatever else came into the cell meanwhile is left alone.
-    if (IsEdible(*target))
+    if (IsEdible(*target)) {
         target->GetCurrentContent()->HideAndKill();
+        if (animator)
+            animator->PlaySound("Eat");
+    }
 
     const Vector2 start = own->Position();
     const Vector2 end = target->Position();
@@ -156,6 +159,8 @@ Routine Ladybird::Collecting() {
 
     const auto flying =
         animator ? animator->PlayOpenLoopClose("", "Fly", "", moveLayerPriority) : nullptr;
+    if (animator)
+        animator->PlaySound("Fly");
     SetSorting(1000);
     for (float time = 0; time < flightTime; time += FrameTime::Delta()) {
         SetDirection(to + 30 * std::sin(8 * time));
