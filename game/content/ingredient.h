@@ -28,6 +28,8 @@ public:
     // an earlier tap, is stopped first, so that the collecting clip is not held back behind it.
     // A second call does nothing.
     void Collect();
+    // Once Collect was called: it leaves, or has left, the board without being killed.
+    bool WasCollected() const { return collected; }
 
 private:
     bool collected = false;
