@@ -6,11 +6,20 @@
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
+#include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
+#include "game/content/explosion_mix.h"
+#include "game/content/extended_chip_generator.h"
 #include "game/content/ingredient.h"
 #include "game/content/jelly.h"
+#include "game/content/jumping_bomb.h"
+#include "game/content/jumping_mix.h"
 #include "game/content/ladybird.h"
+#include "game/content/line_explosion_mix.h"
+#include "game/content/lined_bomb.h"
+#include "game/content/node_bomb.h"
 #include "game/content/slot_modifier.h"
+#include "game/content/teleport.h"
 #include "game/content/virus.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
@@ -53,6 +62,26 @@ void RegisterMixes() {
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
 }
 
+void RegisterJumpingBombs() {
+    AddCoreClass<JumpingBomb, BombChipBase, IMixableChip>("JumpingBomb");
+    AddCoreClass<JumpingColoredBomb, JumpingBomb, IColored>("JumpingColoredBomb");
+    AddCoreClass<JumpingBomb::SlotRating, GameEntity, ISlotRatingProvider>(
+        "JumpingBomb+SlotRating");
+    AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
+}
+
+void RegisterNodeBombs() {
+    AddCoreClass<NodeBombBase, BombChipBase>("NodeBombBase").Abstract();
+    AddCoreClass<NodeBomb, NodeBombBase, IMixableChip>("NodeBomb");
+    AddCoreClass<ColorNodeBomb, NodeBomb, IColored>("ColorNodeBomb");
+}
+
+void RegisterLineBombs() {
+    AddCoreClass<LinedBomb, BombChipBase, IColored>("LinedBomb");
+    AddCoreClass<ExplosionMix, ChipMix>("ExplosionMix");
+    AddCoreClass<LineExplosionMix, ChipMix>("LineExplosionMix");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -88,6 +117,16 @@ void RegisterObstacles() {
     AddCoreClass<VirusReaction, Reaction>("VirusReaction");
 }
 
+// Generators that choose by weight, the caps on what they make, and teleports.
+void RegisterFlow() {
+    AddCoreClass<ExtendedChipGenerator, ChipGenerator>("ExtendedChipGenerator")
+        .Mark(SlotTagAttribute(15, 1));
+    AddCoreClass<ExtendedChipGenerator::ECGCase, ISerializable>("ExtendedChipGenerator+ECGCase");
+    AddCoreClass<ECGCasesVariable, ContentInfoVariable>("ECGCasesVariable");
+    AddCoreClass<ChipLimiter, LevelExtension>("ChipLimiter");
+    AddCoreClass<Teleport, SlotModifier>("Teleport").Mark(SlotTagAttribute(11, 5));
+}
+
 void RegisterPhysics() {
     AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
@@ -102,9 +141,13 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterJumpingBombs();
+    RegisterNodeBombs();
+    RegisterLineBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterObstacles();
+    RegisterFlow();
     RegisterPhysics();
 }
 

@@ -8,9 +8,9 @@
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
-#include "tools/playtest/bots.h"
 #include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
+#include "tools/playtest/mode_bots.h"
 #include "tools/playtest/road.h"
 
 #include <fmt/format.h>
@@ -90,7 +90,7 @@ GameResult PlayGame(const GameOrder& order) {
     }
 
     LevelRun run(space);
-    const auto bot = Bot::Make(order.bot, order.seed);
+    ModeBots bots(order.bot, order.seed);
     int movesLeftAtGoals = -1;
     std::string page;
     // The board and its count of turns before the last move.
@@ -114,12 +114,13 @@ GameResult PlayGame(const GameOrder& order) {
         if (IsEndPage(page))
             break;
 
-        const auto gameplay = run.Gameplay();
+        const auto board = run.Board();
+        const auto gameplay = board ? board->Gameplay() : nullptr;
         std::vector<std::string> broken;
         if (!gameplay)
-            broken.emplace_back("the board is not of the swap mode");
-        else if (movedOn == run.Board() && gameplay->Turns() == turnsBefore)
-            broken.emplace_back("the last swipe made no move");
+            broken.emplace_back("the level has no board");
+        else if (movedOn == board && gameplay->Turns() == turnsBefore)
+            broken.emplace_back("the last move of the bot made none");
         else if (run.Moves() == moveBudget)
             broken.push_back(fmt::format("the level has not ended in {} moves", moveBudget));
         else
@@ -130,14 +131,12 @@ GameResult PlayGame(const GameOrder& order) {
             throw GameFault(
                 fmt::format("after move {}: {}\n{}", run.Moves(), Joined(broken), run.Report()));
 
-        const auto move = bot->Choose(*gameplay);
-        if (!move)
-            throw GameFault(
-                fmt::format("after move {}: the board waits for a move but has none\n{}",
-                            run.Moves(), run.Report()));
-        movedOn = run.Board();
+        movedOn = board;
         turnsBefore = gameplay->Turns();
-        run.Swipe(*move, game.Finger());
+        if (!bots.Move(run, game.Finger()))
+            throw GameFault(
+                fmt::format("after move {}: the board waits for a move, but its bot finds none\n{}",
+                            run.Moves(), run.Report()));
     }
 
     GameResult result;

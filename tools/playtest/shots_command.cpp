@@ -2,13 +2,14 @@
 
 #include "engine/image/image.h"
 #include "framework/pages/page.h"
+#include "game/board/field.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/meta/initial_point.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
-#include "tools/playtest/bots.h"
 #include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
+#include "tools/playtest/mode_bots.h"
 #include "tools/playtest/road.h"
 #include "tools/playtest/workers.h"
 
@@ -148,17 +149,14 @@ private:
     // Plays the greedy bot's moves; the last move that the level allows wins it whatever the
     // goals say, so that the win shows what a played level shows.
     void Win(LevelRun& run) {
-        GreedyBot bot(1);
+        ModeBots bots(BotKind::Greedy, 1);
         for (int moves = 0; !run.AreGoalsReached(); ++moves) {
             if (moves == 200)
                 throw GameFault("200 moves did not win the level");
-            const auto gameplay = run.Gameplay();
             if (run.MovesLeft() == 1)
-                gameplay->SetState(LevelGameplay::State::GoalsComplete, true);
-            const auto move = bot.Choose(*gameplay);
-            if (!move)
+                run.Board()->Gameplay()->SetState(LevelGameplay::State::GoalsComplete, true);
+            if (!bots.Move(run, game.Finger()))
                 throw GameFault("the board has no move");
-            run.Swipe(*move, game.Finger());
             game.FrameUntil([&run] { return run.AreGoalsReached() || run.IsWaitingForMove(); },
                             7200, "the next turn");
         }
@@ -166,18 +164,22 @@ private:
         Shoot("LevelComplete", "LevelComplete-" + LevelName());
     }
 
-    // Leaves one move, and plays the move that matches the least.
+    // Leaves one move, and plays the swap that matches the least, or any move of another mode.
     void Lose(LevelRun& run) {
         for (const auto& limitation : run.Limitations())
             if (const auto moves = std::dynamic_pointer_cast<LevelMovements>(limitation)) {
                 moves->movesLeft = 1;
                 moves->UpdateCounters();
             }
-        auto moves = run.Gameplay()->FindMoves().ToList();
-        if (moves.empty())
+        if (const auto swaps = run.Gameplay()) {
+            auto moves = swaps->FindMoves().ToList();
+            if (moves.empty())
+                throw GameFault("the board has no move");
+            run.Swipe(*std::ranges::min_element(moves, {}, &MatchThreeGameplay::Move::potencial),
+                      game.Finger());
+        } else if (!ModeBots(BotKind::Random, 1).Move(run, game.Finger())) {
             throw GameFault("the board has no move");
-        run.Swipe(*std::ranges::min_element(moves, {}, &MatchThreeGameplay::Move::potencial),
-                  game.Finger());
+        }
         Shoot("LevelFailed", "LevelFailed-" + LevelName());
     }
 

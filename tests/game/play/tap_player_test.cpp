@@ -1,0 +1,92 @@
+#include "game/board/field.h"
+#include "game/board/slot.h"
+#include "game/gameplay/match_click_gameplay.h"
+#include "tests/support/board_game.h"
+#include "tools/play/board_rules.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace KMatchThree {
+namespace {
+
+// As for the swaps: the sanitizers slow a frame down some twentyfold, so under them the bot plays
+// a tenth of the moves.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int botMoves = 200;
+#else
+constexpr int botMoves = 2000;
+#endif
+
+// Picks of its own, so that the bot's choices never touch a generator of the game.
+class Picks {
+public:
+    explicit Picks(std::uint32_t seed) : state(seed) {}
+    // Below the bound, which must be positive.
+    int Below(int bound) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
+    }
+
+private:
+    std::uint32_t state;
+};
+
+// A player on a tap board of random fruit: mostly a tap on any cell of any group that the board
+// offers, now and then on any cell at all, which may be a lone chip and no move.
+class TapPlayer : public BoardGame {
+protected:
+    void Start(int size, int colours) {
+        Build(std::vector<std::string>(static_cast<std::size_t>(size),
+                                       std::string(static_cast<std::size_t>(size), '?')),
+              {.gameplay = "Tap", .colours = colours});
+        mode = std::dynamic_pointer_cast<MatchClickGameplay>(gameplay);
+        ASSERT_TRUE(mode);
+        ASSERT_TRUE(Settle());
+    }
+
+    void Move(Picks& picks) {
+        if (picks.Below(4) > 0) {
+            const auto groups = mode->FindMoves();
+            ASSERT_FALSE(groups.empty());
+            const auto& group =
+                groups[static_cast<std::size_t>(picks.Below(static_cast<int>(groups.size())))];
+            Tap(group[static_cast<std::size_t>(picks.Below(static_cast<int>(group.size())))]
+                    ->coordinate);
+        } else {
+            Tap({picks.Below(field->GetLevel().Width()), picks.Below(field->GetLevel().Height())});
+        }
+        ASSERT_TRUE(Settle());
+    }
+
+    std::shared_ptr<MatchClickGameplay> mode;
+};
+
+class TapPlayerAtARate : public TapPlayer, public testing::WithParamInterface<int> {};
+
+TEST_P(TapPlayerAtARate, SettlesAfterEveryOneOfItsRandomTaps) {
+    delta = 1.f / static_cast<float>(GetParam());
+    settleBudget = 60 * GetParam();
+    Start(7, 5);
+    Picks picks(static_cast<std::uint32_t>(GetParam()));
+    const auto began = std::chrono::steady_clock::now();
+    for (int move = 1; move <= botMoves; ++move) {
+        ASSERT_NO_FATAL_FAILURE(Move(picks));
+        ASSERT_FALSE(mode->IsLevelFailed()) << "after move " << move;
+        ASSERT_THAT(Play::BrokenRules(*mode, *field, announcedPoints), testing::IsEmpty())
+            << "after move " << move;
+    }
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    RecordProperty("seconds", std::to_string(seconds));
+    EXPECT_GT(mode->Turns(), botMoves / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, TapPlayerAtARate, testing::Values(20, 60, 144),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "FramesASecond";
+                         });
+
+} // namespace
+} // namespace KMatchThree
