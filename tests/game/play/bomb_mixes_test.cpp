@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace KMatchThree {
 namespace {
@@ -74,7 +76,8 @@ private:
             if (slot->coordinate == cell) {
                 auto design =
                     std::make_shared<ContentInfo>(LevelContent::GetItem<LevelContent>(id));
-                design->GetVariable<ColoredVariable>()->info = ItemColorInfo::ByID(colour);
+                if (const auto colored = design->GetVariable<ColoredVariable>())
+                    colored->info = ItemColorInfo::ByID(colour);
                 slot->AddContent(design);
             }
     }
@@ -102,16 +105,43 @@ TEST_P(BombMixes, MakeTheirMixWithOneSwapInEitherDirectionForOneMove) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Swap, BombMixes,
-                         testing::Values(Recipe{"Bomb", "Bomb", "BigBlast"},
-                                         Recipe{"LineAcross", "LineAcross", "CrossLines"},
-                                         Recipe{"LineAcross", "LineDown", "CrossLines"},
-                                         Recipe{"LineDown", "LineAcross", "CrossLines"},
-                                         Recipe{"LineDown", "LineDown", "CrossLines"},
-                                         Recipe{"Bomb", "LineAcross", "WideCross"},
-                                         Recipe{"LineAcross", "Bomb", "WideCross"},
-                                         Recipe{"Bomb", "LineDown", "WideCross"},
-                                         Recipe{"LineDown", "Bomb", "WideCross"}),
+// What two bombs make: two of a kind their own mix, a line with the area bomb a wide cross, and a
+// jumping or node bomb with any other the mix that it leads.
+std::string MixOf(const std::string& a, const std::string& b) {
+    const auto kind = [](const std::string& id) {
+        if (id == "LineAcross" || id == "LineDown")
+            return std::string("Line");
+        if (id == "Jump" || id == "JumpJar")
+            return std::string("Jump");
+        if (id == "Chocolate" || id == "Coconut")
+            return std::string("Node");
+        return id;
+    };
+    const std::string first = kind(a);
+    const std::string second = kind(b);
+    if (first == "Node" || second == "Node")
+        return "Mixable";
+    if (first == "Jump" || second == "Jump")
+        return first == second ? "Swarm" : "Mixable";
+    if (first == "Line" && second == "Line")
+        return "CrossLines";
+    if (first == "Bomb" && second == "Bomb")
+        return "BigBlast";
+    return "WideCross";
+}
+
+// Every ordered pair of the catalogue's bombs.
+std::vector<Recipe> EveryPair() {
+    const std::vector<std::string> bombs{"Bomb",    "LineAcross", "LineDown", "Jump",
+                                         "JumpJar", "Chocolate",  "Coconut"};
+    std::vector<Recipe> recipes;
+    for (const auto& first : bombs)
+        for (const auto& second : bombs)
+            recipes.push_back({first, second, MixOf(first, second)});
+    return recipes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Swap, BombMixes, testing::ValuesIn(EveryPair()),
                          [](const testing::TestParamInfo<Recipe>& info) {
                              return info.param.first + info.param.second;
                          });
