@@ -128,13 +128,20 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     const DataNode& board = source.At("board");
     BoardGrid grid{.rows = RowsOf(board), .generators = BoardGrid::Generators::ColumnTops};
     CheckColours(board, grid.rows, colours);
-    const DataNode* const coats = source.Find("coats");
-    if (coats)
-        grid.coats = RowsOf(*coats);
+    // The grids over the board, each under its key.
+    const std::pair<std::string_view, std::vector<std::string>*> overlays[] = {
+        {"coats", &grid.coats},
+        {"jelly", &grid.jelly},
+        {"baskets", &grid.baskets},
+        {"specials", &grid.specials},
+        {"teleports", &grid.teleports}};
+    for (const auto& [key, rows] : overlays)
+        if (const DataNode* const overlay = source.Find(key))
+            *rows = RowsOf(*overlay);
     try {
         grid.Fill(*level);
     } catch (const GridError& error) {
-        FailAtRow(error.inCoats ? *coats : board, error.row, error.what());
+        FailAtRow(error.grid.empty() ? board : source.At(error.grid), error.row, error.what());
     }
     if (level->Width() > Level::maxSize || level->Height() > Level::maxSize)
         board.Fail(fmt::format("A board is at most {} cells wide and high", Level::maxSize));
@@ -285,7 +292,8 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
     source.AllowKeys({"world", "order", "name", "stars", "moves", "colours", "goals", "board",
-                      "coats", "seed", "gameplay", "physic", "bonus", "complete"});
+                      "coats", "jelly", "baskets", "specials", "teleports", "seed", "gameplay",
+                      "physic", "bonus", "complete"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));

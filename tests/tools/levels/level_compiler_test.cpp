@@ -116,7 +116,7 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {WithMore("mvoes: 3\n"), "7.yaml:13: Unknown key 'mvoes'"},
         {"world: Orchard\norder: [1\n", "7.yaml:3: "},
         {"world: Orchard\n", "7.yaml:1: The key 'order' is missing"},
-        {WithMore("coats: |\n  . . .\n  . 4 .\n"), "7.yaml:15: A coat is a number"},
+        {WithMore("coats: |\n  . . .\n  . 4 .\n"), "7.yaml:15: The coats are a number"},
         {std::string(sample) + "  ? ? Z\n", "7.yaml:13: A grid has no cell 'Z'"},
         {std::string(sample) + "  ? ? p\n",
          "7.yaml:13: The level has 4 colours, RBGY, and so no 'p'"},
