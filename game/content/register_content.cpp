@@ -6,8 +6,11 @@
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
+#include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
+#include "game/content/extended_chip_generator.h"
 #include "game/content/slot_modifier.h"
+#include "game/content/teleport.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -72,6 +75,16 @@ void RegisterModifiers() {
     AddCoreClass<SlotTag, SlotModifier>("SlotTag").Mark(SlotTagAttribute(14, 4));
 }
 
+// Generators that choose by weight, the caps on what they make, and teleports.
+void RegisterFlow() {
+    AddCoreClass<ExtendedChipGenerator, ChipGenerator>("ExtendedChipGenerator")
+        .Mark(SlotTagAttribute(15, 1));
+    AddCoreClass<ExtendedChipGenerator::ECGCase, ISerializable>("ExtendedChipGenerator+ECGCase");
+    AddCoreClass<ECGCasesVariable, ContentInfoVariable>("ECGCasesVariable");
+    AddCoreClass<ChipLimiter, LevelExtension>("ChipLimiter");
+    AddCoreClass<Teleport, SlotModifier>("Teleport").Mark(SlotTagAttribute(11, 5));
+}
+
 void RegisterPhysics() {
     AddCoreClass<ExplosionParameters, ISerializable>("ExplosionParameters");
     AddCoreClass<ChipPhysic, LevelContent>("ChipPhysic").Abstract();
@@ -88,6 +101,7 @@ void RegisterContent() {
     RegisterMixes();
     RegisterGenerators();
     RegisterModifiers();
+    RegisterFlow();
     RegisterPhysics();
 }
 

@@ -10,8 +10,10 @@
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/line_explosion.h"
+#include "game/presentation/physic_particles.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
+#include "game/presentation/shard_particles.h"
 #include "game/presentation/slot_content_body.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
@@ -42,6 +44,8 @@ void RegisterEffectLogicProviders() {
         "SlotHighlighterLogicProvider");
     AddCoreClass<TransitionEffectLogicProvider, IEffectLogicProvider>(
         "TransitionEffectLogicProvider");
+    AddCoreClass<ShardParticelsEffectLogicProvider, IEffectLogicProvider>(
+        "ShardParticelsEffectLogicProvider");
 }
 
 void RegisterEffects() {
@@ -51,6 +55,10 @@ void RegisterEffects() {
     AddComponent<LinedExplosionEffect, BaseBehaviour>("LinedExplosionEffect");
     AddComponent<SlotHighlighterEffectTag, BaseBehaviour>("SlotHighlighterEffectTag");
     AddComponent<TransitionEffectInfo, BaseBehaviour>("TransitionEffectInfo");
+    // The broken pieces of destroyed items.
+    AddCoreInterface<IShardParticles>("IShardParticles");
+    AddComponent<ShardParticles, BaseBehaviour>("ShardParticles");
+    AddComponent<PhysicParticles, BaseBehaviour>("PhysicParticles");
     RegisterEffectLogicProviders();
 }
 
