@@ -300,37 +300,43 @@ void BoardGrid::Fill(Level& level) const {
     level.slots.clear();
     // Top row first, as the rows are written.
     for (int y = board.Height() - 1; y >= 0; --y)
-        for (int x = 0; x < board.Width(); ++x) {
-            const char cell = board.At(x, y);
-            if (cell == '#' && !covered.contains({x, y}))
-                board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
-            if (!IsSlot(cell)) {
-                for (const auto* const grid :
-                     {&coatCells, &jellyCells, &basketCells, &specialCells})
-                    if (*grid)
-                        OnSlot(**grid, board, x, y);
-                continue;
+        for (int x = 0; x < board.Width(); ++x)
+            try {
+                const char cell = board.At(x, y);
+                if (cell == '#' && !covered.contains({x, y}))
+                    board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
+                if (!IsSlot(cell)) {
+                    for (const auto* const grid :
+                         {&coatCells, &jellyCells, &basketCells, &specialCells})
+                        if (*grid)
+                            OnSlot(**grid, board, x, y);
+                    continue;
+                }
+                auto slot = std::make_shared<SlotInfo>(int2(x, y));
+                if (specialCells && !IsBlank(specialCells->At(x, y)))
+                    AddSpecial(*slot, *specialCells, board, x, y);
+                else
+                    AddContent(*slot, board, x, y);
+                if (HasGenerator(board, generators, x, y))
+                    slot->AddContent(generator ? generator() : Design(generatorID));
+                if (coatCells)
+                    AddLayers(*slot, *coatCells, board, x, y, honeyID, '3');
+                if (jellyCells)
+                    AddLayers(*slot, *jellyCells, board, x, y, jellyID, '2');
+                if (basketCells)
+                    AddBasket(*slot, *basketCells, board, x, y);
+                if (const auto exit = exits.find({x, y}); exit != exits.end()) {
+                    auto teleport = Design(teleportID);
+                    VariableOf<CoordinateVariable>(*teleport).value = exit->second;
+                    slot->AddContent(std::move(teleport));
+                }
+                level.slots.push_back(std::move(slot));
+            } catch (const GridError&) {
+                throw;
+            } catch (const std::runtime_error& error) {
+                // A catalogue without the item of a cell.
+                board.Fail(y, error.what());
             }
-            auto slot = std::make_shared<SlotInfo>(int2(x, y));
-            if (specialCells && !IsBlank(specialCells->At(x, y)))
-                AddSpecial(*slot, *specialCells, board, x, y);
-            else
-                AddContent(*slot, board, x, y);
-            if (HasGenerator(board, generators, x, y))
-                slot->AddContent(generator ? generator() : Design(generatorID));
-            if (coatCells)
-                AddLayers(*slot, *coatCells, board, x, y, honeyID, '3');
-            if (jellyCells)
-                AddLayers(*slot, *jellyCells, board, x, y, jellyID, '2');
-            if (basketCells)
-                AddBasket(*slot, *basketCells, board, x, y);
-            if (const auto exit = exits.find({x, y}); exit != exits.end()) {
-                auto teleport = Design(teleportID);
-                VariableOf<CoordinateVariable>(*teleport).value = exit->second;
-                slot->AddContent(std::move(teleport));
-            }
-            level.slots.push_back(std::move(slot));
-        }
 }
 
 } // namespace KMatchThree::Levels

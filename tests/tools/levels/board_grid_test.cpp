@@ -36,6 +36,8 @@ protected:
                                                      : '?');
                 if (const auto layers = entry->GetVariable<LayeredVariable>())
                     text += ':' + std::to_string(layers->count);
+                if (const auto target = entry->GetVariable<CoordinateVariable>())
+                    text += ':' + target->value.ToString();
             }
             slots.push_back(text);
         }
@@ -73,6 +75,15 @@ TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
     EXPECT_THAT(generated(BoardGrid::Generators::ColumnTops),
                 ElementsAre("(0, 2)", "(2, 2)", "(1, 1)", "(2, 0)"));
     EXPECT_THAT(generated(BoardGrid::Generators::None), ElementsAre());
+}
+
+TEST_F(Grids, SendEveryTeleportToTheCellOfItsLowercaseLetter) {
+    const Level level = Filled({.rows = {"? ? ?", "? ? ?"},
+                                .teleports = {"a . B", "A b ."},
+                                .generators = BoardGrid::Generators::None});
+    EXPECT_THAT(Slots(level),
+                ElementsAre("0,1 Fruit:?", "1,1 Fruit:?", "2,1 Fruit:? Teleport:(1, 0)",
+                            "0,0 Fruit:? Teleport:(0, 1)", "1,0 Fruit:?", "2,0 Fruit:?"));
 }
 
 // A grid over the board by its name.
