@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -223,6 +224,10 @@ void AddSpecial(SlotInfo& slot, const Cells& specials, const Cells& board, int x
                                      special, cell));
 }
 
+bool IsExit(const std::map<std::pair<int, int>, int2>& exits, int x, int y) {
+    return std::ranges::any_of(exits, [&](const auto& exit) { return exit.second == int2(x, y); });
+}
+
 void AddContent(SlotInfo& slot, const Cells& board, int x, int y) {
     const char cell = board.At(x, y);
     if (const std::string_view piece = Find(pieces, cell); !piece.empty())
@@ -317,7 +322,8 @@ void BoardGrid::Fill(Level& level) const {
                     AddSpecial(*slot, *specialCells, board, x, y);
                 else
                     AddContent(*slot, board, x, y);
-                if (HasGenerator(board, generators, x, y))
+                // A teleport's exit is fed by its entrance.
+                if (HasGenerator(board, generators, x, y) && !IsExit(exits, x, y))
                     slot->AddContent(generator ? generator() : Design(generatorID));
                 if (coatCells)
                     AddLayers(*slot, *coatCells, board, x, y, honeyID, '3');

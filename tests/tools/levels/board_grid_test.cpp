@@ -77,13 +77,13 @@ TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
     EXPECT_THAT(generated(BoardGrid::Generators::None), ElementsAre());
 }
 
-TEST_F(Grids, SendEveryTeleportToTheCellOfItsLowercaseLetter) {
-    const Level level = Filled({.rows = {"? ? ?", "? ? ?"},
-                                .teleports = {"a . B", "A b ."},
-                                .generators = BoardGrid::Generators::None});
+TEST_F(Grids, SendEveryTeleportToTheCellOfItsLowercaseLetterWhichNoGeneratorFeeds) {
+    const Level level = Filled({.rows = {"? . ?", "? . .", "? . ?"},
+                                .teleports = {". . .", "A . .", ". . a"},
+                                .generators = BoardGrid::Generators::ColumnTops});
     EXPECT_THAT(Slots(level),
-                ElementsAre("0,1 Fruit:?", "1,1 Fruit:?", "2,1 Fruit:? Teleport:(1, 0)",
-                            "0,0 Fruit:? Teleport:(0, 1)", "1,0 Fruit:?", "2,0 Fruit:?"));
+                ElementsAre("0,2 Fruit:? Generator", "2,2 Fruit:? Generator",
+                            "0,1 Fruit:? Teleport:(2, 0)", "0,0 Fruit:?", "2,0 Fruit:?"));
 }
 
 // A grid over the board by its name.
