@@ -365,6 +365,14 @@ void Chip::OnAddToSpace(Space& space) {
         icon = GetChildByName(body->Object(), "Icon");
 }
 
+void Chip::OnSetBody() {
+    SlotContent::OnSetBody();
+    icon = {};
+    impuls = {};
+    if (const auto body = Body().ToHandle())
+        icon = GetChildByName(body->Object(), "Icon");
+}
+
 void Chip::OnRemoveFromSpace(Space& space) {
     SlotContent::OnRemoveFromSpace(space);
     if (icon) {

@@ -100,6 +100,9 @@ public:
 protected:
     Chip() = default;
 
+    // The icon that pushes wobble is that of the present body, and none once it has gone.
+    void OnSetBody() override;
+
 private:
     class SimulationScope;
 

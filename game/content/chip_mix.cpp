@@ -121,7 +121,8 @@ Routine ChipMix::BaseLogic(std::weak_ptr<ChipMix> owner) {
         co_return;
     MatchingPool::Lease ticket = MatchingPool::Get(*self->RequireContext())->Use();
 
-    if (const auto board = self->GetField(); board && !self->effectName.empty())
+    if (const auto board = self->GetField();
+        board && !self->effectName.empty() && self->EmitsOwnEffect())
         if (const auto effect = Effect::Emit(*board, self->effectName, self->Position(),
                                              self->GetEffectCallbacks()))
             self->OnCreateEffect(*effect);

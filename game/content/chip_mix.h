@@ -60,6 +60,9 @@ public:
 protected:
     ChipMix() = default;
 
+    // Whether the effect that "effectName" names is shown at the mix as it begins to act. A mix
+    // that uses the body for effects of its own says no.
+    virtual bool EmitsOwnEffect() const { return true; }
     virtual void OnCreateEffect(Effect& /*effect*/) {}
     // What the effect is given; the base hands it the mix's colour.
     virtual std::vector<std::shared_ptr<IEffectCallback>> GetEffectCallbacks() const;

@@ -9,6 +9,8 @@
 #include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
 #include "game/content/extended_chip_generator.h"
+#include "game/content/jumping_bomb.h"
+#include "game/content/jumping_mix.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/game_module.h"
@@ -50,6 +52,14 @@ void RegisterMixes() {
     AddCoreInterface<IMixableChip>("IMixableChip");
     AddCoreClass<ChipMix, LevelContent>("ChipMix").Abstract();
     AddCoreClass<MixableChipMix, ChipMix>("MixableChipMix");
+}
+
+void RegisterJumpingBombs() {
+    AddCoreClass<JumpingBomb, BombChipBase, IMixableChip>("JumpingBomb");
+    AddCoreClass<JumpingColoredBomb, JumpingBomb, IColored>("JumpingColoredBomb");
+    AddCoreClass<JumpingBomb::SlotRating, GameEntity, ISlotRatingProvider>(
+        "JumpingBomb+SlotRating");
+    AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
 }
 
 void RegisterGenerators() {
@@ -99,6 +109,7 @@ void RegisterContent() {
     RegisterChips();
     RegisterBombs();
     RegisterMixes();
+    RegisterJumpingBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterFlow();
