@@ -174,7 +174,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 13;
+constexpr int shippedLevels = 14;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
