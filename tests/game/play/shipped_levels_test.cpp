@@ -174,7 +174,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 14;
+constexpr int shippedLevels = 15;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
