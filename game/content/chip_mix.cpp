@@ -7,6 +7,7 @@
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/board/slot.h"
+#include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
@@ -16,19 +17,6 @@
 #include "game/presentation/effect_providers.h"
 
 namespace KMatchThree::inline Core {
-namespace {
-
-// The level's score: the board's own, or else that of the board's space.
-std::shared_ptr<Score> FindScore(const GameEntity& entity) {
-    if (const auto home = entity.Context())
-        if (auto score = home->Get<Score>())
-            return score;
-    const auto space = entity.GetSpace();
-    return space ? space->GetContext()->Get<Score>() : nullptr;
-}
-
-} // namespace
-
 bool ChipMixRecipe::Equals(const std::string& a, const std::string& b) const {
     return (firstChip == a && secondChip == b) || (firstChip == b && secondChip == a);
 }
@@ -96,6 +84,25 @@ void ChipMix::Deserialize(const Reader& reader) {
     reader.Read("effectName", effectName);
 }
 
+std::shared_ptr<Score> ChipMix::FindScore() const {
+    if (const auto home = Context())
+        if (auto score = home->Get<Score>())
+            return score;
+    const auto space = GetSpace();
+    return space ? space->GetContext()->Get<Score>() : nullptr;
+}
+
+void ChipMix::ScoreChips(std::initializer_list<const Chip*> chips) const {
+    int points = 0;
+    for (const Chip* const chip : chips)
+        if (const auto* const bomb = dynamic_cast<const Bomb*>(chip))
+            points += bomb->scorePoints;
+        else if (const auto* const destroyable = dynamic_cast<const IDestroyable*>(chip))
+            points += destroyable->ScoreReward();
+    if (const auto score = FindScore())
+        score->AddScore(points);
+}
+
 std::vector<std::shared_ptr<IEffectCallback>> ChipMix::GetEffectCallbacks() const {
     return MakeEffectCallbacks(RepaintEffectLogicProvider::Callback(colorInfo));
 }
@@ -153,7 +160,7 @@ void MixableChipMix::Prepare(const std::shared_ptr<Chip>& chipA,
             destroyable->MarkAsDestroyed();
             points += destroyable->ScoreReward();
         }
-    if (const auto score = FindScore(*this))
+    if (const auto score = FindScore())
         score->AddScore(points);
     ApplyColor(*center, *second);
     mixable->PrepareMixWith(second);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace KMatchThree::inline Core {
 class Chip;
 class Effect;
 class IEffectCallback;
+class Score;
 class Slot;
 
 // Two chip contents that make a chip mix when the player brings them together, in either order.
@@ -63,6 +65,12 @@ protected:
     // Whether the effect that "effectName" names is shown at the mix as it begins to act. A mix
     // that uses the body for effects of its own says no.
     virtual bool EmitsOwnEffect() const { return true; }
+    // The level's score: the board's own, or else that of the board's space.
+    std::shared_ptr<Score> FindScore() const;
+    // Books the rewards of those of the chips that can be destroyed, with no effect. A bomb that
+    // keeps its reward for a blast of its own brings that: the mix eats it without one.
+    void ScoreChips(std::initializer_list<const Chip*> chips) const;
+
     virtual void OnCreateEffect(Effect& /*effect*/) {}
     // What the effect is given; the base hands it the mix's colour.
     virtual std::vector<std::shared_ptr<IEffectCallback>> GetEffectCallbacks() const;

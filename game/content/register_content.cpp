@@ -8,9 +8,13 @@
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
+#include "game/content/explosion_mix.h"
 #include "game/content/extended_chip_generator.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
+#include "game/content/node_bomb.h"
+#include "game/content/line_explosion_mix.h"
+#include "game/content/lined_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/game_module.h"
@@ -62,6 +66,18 @@ void RegisterJumpingBombs() {
     AddCoreClass<JumpingMix, ChipMix>("JumpingMix");
 }
 
+void RegisterNodeBombs() {
+    AddCoreClass<NodeBombBase, BombChipBase>("NodeBombBase").Abstract();
+    AddCoreClass<NodeBomb, NodeBombBase, IMixableChip>("NodeBomb");
+    AddCoreClass<ColorNodeBomb, NodeBomb, IColored>("ColorNodeBomb");
+}
+
+void RegisterLineBombs() {
+    AddCoreClass<LinedBomb, BombChipBase, IColored>("LinedBomb");
+    AddCoreClass<ExplosionMix, ChipMix>("ExplosionMix");
+    AddCoreClass<LineExplosionMix, ChipMix>("LineExplosionMix");
+}
+
 void RegisterGenerators() {
     AddCoreClass<ChipGenerator, SlotContent>("ChipGenerator")
         .Abstract()
@@ -110,6 +126,8 @@ void RegisterContent() {
     RegisterBombs();
     RegisterMixes();
     RegisterJumpingBombs();
+    RegisterNodeBombs();
+    RegisterLineBombs();
     RegisterGenerators();
     RegisterModifiers();
     RegisterFlow();

@@ -6,10 +6,12 @@
 #include "game/presentation/effect.h"
 #include "game/presentation/effect_body.h"
 #include "game/presentation/effect_providers.h"
+#include "game/presentation/feed_line_effect.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/line_explosion.h"
+#include "game/presentation/node_effect.h"
 #include "game/presentation/physic_particles.h"
 #include "game/presentation/set_random_sprite.h"
 #include "game/presentation/set_sprite_repaint.h"
@@ -33,9 +35,12 @@ TypeBuilder<T> AddComponent(std::string_view name) {
 // Bodies run their providers in this order.
 void RegisterEffectLogicProviders() {
     AddCoreInterface<IEffectLogicProvider>("IEffectLogicProvider");
+    AddCoreClass<FeedLineEffect, IEffectLogicProvider>("FeedLineEffect");
     AddCoreClass<AnimationEffectLogicProvider, IEffectLogicProvider>(
         "AnimationEffectLogicProvider");
     AddCoreClass<SoundEffectLogicProvider, IEffectLogicProvider>("SoundEffectLogicProvider");
+    AddCoreClass<NodeEffect, IEffectLogicProvider>("NodeEffect");
+    AddCoreClass<NodeEffectLogicProvider, IEffectLogicProvider>("NodeEffectLogicProvider");
     AddCoreClass<ParticlesEffectLogicProvider, IEffectLogicProvider>(
         "ParticlesEffectLogicProvider");
     AddCoreClass<RepaintEffectLogicProvider, IEffectLogicProvider>("RepaintEffectLogicProvider");
@@ -55,6 +60,8 @@ void RegisterEffects() {
     AddComponent<LinedExplosionEffect, BaseBehaviour>("LinedExplosionEffect");
     AddComponent<SlotHighlighterEffectTag, BaseBehaviour>("SlotHighlighterEffectTag");
     AddComponent<TransitionEffectInfo, BaseBehaviour>("TransitionEffectInfo");
+    AddComponent<NodeEffectTag, BaseBehaviour>("NodeEffectTag");
+    AddComponent<FeedLineEffectTag, BaseBehaviour>("FeedLineEffectTag");
     // The broken pieces of destroyed items.
     AddCoreInterface<IShardParticles>("IShardParticles");
     AddComponent<ShardParticles, BaseBehaviour>("ShardParticles");

@@ -249,6 +249,13 @@ void BoardGame::SwipeBy(int2 from, Vector2 offset) {
     Finger().Drag([&](float t) { return ScreenPoint(cell + offset * t); });
 }
 
+void BoardGame::Draw(const std::vector<int2>& cells) {
+    std::vector<Vector2> points;
+    for (const int2 cell : cells)
+        points.push_back(ScreenPoint(cell));
+    Finger().DragAlong(points);
+}
+
 void BoardGame::Tap(int2 cell) {
     Finger().Tap(ScreenPoint(cell));
 }

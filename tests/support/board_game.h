@@ -100,6 +100,9 @@ public:
     void Swipe(int2 from, int2 to);
     // The same, dragging by the offset in cells, in any direction.
     void SwipeBy(int2 from, Vector2 offset);
+    // A finger that lands on the first cell, drags through the others, a frame a half cell, and
+    // lifts on the last.
+    void Draw(const std::vector<int2>& cells);
     // A finger that lands on the cell and lifts two frames later.
     void Tap(int2 cell);
 

@@ -39,4 +39,19 @@ void Finger::Drag(const std::function<Vector2(float)>& path) const {
     frames(1);
 }
 
+void Finger::DragAlong(const std::vector<Vector2>& points, int steps) const {
+    if (points.empty())
+        return;
+    platform.TouchDown(points.front(), id);
+    frames(1);
+    for (std::size_t leg = 1; leg < points.size(); ++leg)
+        for (int step = 1; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            platform.TouchMove(points[leg - 1] + (points[leg] - points[leg - 1]) * t, id);
+            frames(1);
+        }
+    platform.TouchUp(points.back(), id);
+    frames(1);
+}
+
 } // namespace KMatchThree::Play

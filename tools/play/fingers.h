@@ -4,6 +4,7 @@
 #include "engine/platform/headless_platform.h"
 
 #include <functional>
+#include <vector>
 
 namespace Kovalt::inline Engine {
 class Camera;
@@ -36,6 +37,9 @@ public:
     void Tap(Vector2 point, int after = 1) const;
     // Lands at path(0), moves to path(t) over four frames and lifts at path(1).
     void Drag(const std::function<Vector2(float t)>& path) const;
+    // Lands on the first point, moves on to each of the others in `steps` even steps of a frame
+    // each, and lifts on the last. A single point is a long press without a move.
+    void DragAlong(const std::vector<Vector2>& points, int steps = 2) const;
 
 private:
     HeadlessPlatform& platform;

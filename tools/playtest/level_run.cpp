@@ -86,6 +86,17 @@ void LevelRun::Swipe(const MatchThreeGameplay::Move& move, const Play::Finger& f
     ++moves;
 }
 
+void LevelRun::Draw(const std::vector<int2>& path, const Play::Finger& finger) {
+    const auto board = Board();
+    const Camera& camera = *cameraOperator->GetCamera()->EngineCamera();
+    std::vector<Vector2> points;
+    for (const int2 cell : path)
+        points.push_back(Play::OnScreen(
+            *board, camera, Vector2(static_cast<float>(cell.X()), static_cast<float>(cell.Y()))));
+    finger.DragAlong(points);
+    ++moves;
+}
+
 void LevelRun::Tap(int2 cell, const Play::Finger& finger) {
     const auto board = Board();
     const Camera& camera = *cameraOperator->GetCamera()->EngineCamera();

@@ -51,6 +51,8 @@ public:
 
     // Swipes the move's first chip towards its second.
     void Swipe(const MatchThreeGameplay::Move& move, const Play::Finger& finger);
+    // Draws a path of the chain mode through the centres of its cells.
+    void Draw(const std::vector<int2>& path, const Play::Finger& finger);
     // Taps the chip of the cell.
     void Tap(int2 cell, const Play::Finger& finger);
     // Each rule that a board waiting for a move breaks, in words.

@@ -1,13 +1,14 @@
 #include "tools/playtest/mode_bots.h"
 
 #include "game/board/field.h"
+#include "game/gameplay/match_chain_gameplay.h"
 #include "game/gameplay/match_click_gameplay.h"
 #include "tools/playtest/level_run.h"
 
 namespace KMatchThree::Playtest {
 
 ModeBots::ModeBots(BotKind kind, std::int64_t seed)
-    : swap(Bot::Make(kind, seed)), tap(TapBot::Make(kind, seed)) {}
+    : swap(Bot::Make(kind, seed)), tap(TapBot::Make(kind, seed)), chain(kind, seed) {}
 
 bool ModeBots::Move(LevelRun& run, const Play::Finger& finger) {
     const auto board = run.Board();
@@ -23,6 +24,12 @@ bool ModeBots::Move(LevelRun& run, const Play::Finger& finger) {
         if (cell)
             run.Tap(*cell, finger);
         return cell.has_value();
+    }
+    if (const auto chains = std::dynamic_pointer_cast<MatchChainGameplay>(gameplay)) {
+        const auto path = chain.Choose(*chains);
+        if (!path.empty())
+            run.Draw(path, finger);
+        return !path.empty();
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/play/fingers.h"
 #include "tools/playtest/bots.h"
+#include "tools/playtest/chain_bot.h"
 #include "tools/playtest/command_line.h"
 #include "tools/playtest/tap_bots.h"
 
@@ -24,6 +25,7 @@ public:
 private:
     std::unique_ptr<Bot> swap;
     std::unique_ptr<TapBot> tap;
+    ChainBot chain;
 };
 
 } // namespace KMatchThree::Playtest

@@ -100,7 +100,7 @@ protected:
     const std::vector<std::string> column{"_RBG", "_BGR", "_GRY", "_YYB"};
 };
 
-struct Draw {
+struct WeightedDraw {
     float r;
     const char* chosen;
 };
@@ -111,8 +111,9 @@ TEST_F(MixedGenerators, DrawACaseByWeightAndLeaveOutTheDisabledOnes) {
     const auto generator = Generator();
     ASSERT_TRUE(generator);
     // r - 3 not above 0 keeps the first case.
-    for (const Draw& draw : {Draw{0, "Stone"}, Draw{1.5f, "Stone"}, Draw{3, "Stone"},
-                             Draw{3.01f, "Candy"}, Draw{3.99f, "Candy"}})
+    for (const WeightedDraw& draw :
+         {WeightedDraw{0, "Stone"}, WeightedDraw{1.5f, "Stone"}, WeightedDraw{3, "Stone"},
+          WeightedDraw{3.01f, "Candy"}, WeightedDraw{3.99f, "Candy"}})
         EXPECT_EQ(generator->PickCase(draw.r)->ID(), draw.chosen) << draw.r;
 
     // A case of weight 0 at the head wins only at exactly 0.

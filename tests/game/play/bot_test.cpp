@@ -108,7 +108,7 @@ TEST_F(Bot, ReplaysTheSameGameFromTheSameSeed) {
         ASSERT_NO_FATAL_FAILURE(Move(picks));
         game.Add(Hash());
     }
-    EXPECT_EQ(game.Value(), 13705595801091772887u);
+    EXPECT_EQ(game.Value(), 4450428277187097447u);
 }
 
 } // namespace

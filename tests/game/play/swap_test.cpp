@@ -43,10 +43,10 @@ protected:
         return rows;
     }
 
-    std::vector<std::shared_ptr<Bomb>> Bombs() const {
-        std::vector<std::shared_ptr<Bomb>> bombs;
+    std::vector<std::shared_ptr<BombChipBase>> Bombs() const {
+        std::vector<std::shared_ptr<BombChipBase>> bombs;
         for (const auto& chip : Chips())
-            if (auto bomb = std::dynamic_pointer_cast<Bomb>(chip))
+            if (auto bomb = std::dynamic_pointer_cast<BombChipBase>(chip))
                 bombs.push_back(std::move(bomb));
         return bombs;
     }
@@ -110,14 +110,15 @@ TEST_F(Swaps, ASwapWithoutALineGoesBackForFree) {
     EXPECT_EQ(matched, 0);
 }
 
-// A shape that the player completes with a swipe, and the cell where its bomb rests once the
-// board has settled: the moved chip's cell, or as far as the bomb fell from it.
+// A shape that the player completes with a swipe, the cell where its bomb rests once the board
+// has settled (the moved chip's cell, or as far as the bomb fell from it) and the bomb it leaves.
 struct Shape {
     std::string name;
     std::vector<std::pair<int2, char>> cells;
     int2 from;
     int2 to;
     int2 bomb;
+    std::string id = "Bomb";
 };
 
 class BombShapes : public Swaps, public testing::WithParamInterface<Shape> {};
@@ -130,26 +131,36 @@ TEST_P(BombShapes, LeaveOneBombOfTheirColourWhereThePlayerMoved) {
     EXPECT_EQ(mode->Turns(), 1);
     const auto bombs = Bombs();
     ASSERT_EQ(bombs.size(), 1u) << testing::PrintToString(Grid());
-    const std::string row = Grid()[static_cast<std::size_t>(4 - shape.bomb.Y())];
-    EXPECT_EQ(row[static_cast<std::size_t>(2 * shape.bomb.X())], 'r')
-        << testing::PrintToString(Grid());
+    EXPECT_EQ(bombs[0]->ID(), shape.id);
+    EXPECT_EQ(ChipAt(shape.bomb), bombs[0]) << testing::PrintToString(Grid());
+    EXPECT_EQ(bombs[0]->ColorInfo(), ItemColorInfo::ByID(0));
     EXPECT_EQ(announcedPoints, score->Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Play, BombShapes,
     testing::Values(
-        // Four in a row has two middle cells: the bomb takes the one that the player filled.
+        // Four in a row has two middle cells: the bomb takes the one that the player filled. It
+        // fires across the row, into the column.
         Shape{"LineOfFourLeft",
               {{{0, 0}, 'R'}, {{1, 0}, 'B'}, {{2, 0}, 'R'}, {{3, 0}, 'R'}, {{1, 1}, 'R'}},
               {1, 1},
               {1, 0},
-              {1, 0}},
+              {1, 0},
+              "LineDown"},
         Shape{"LineOfFourRight",
               {{{0, 0}, 'R'}, {{1, 0}, 'R'}, {{2, 0}, 'B'}, {{3, 0}, 'R'}, {{2, 1}, 'R'}},
               {2, 1},
               {2, 0},
-              {2, 0}},
+              {2, 0},
+              "LineDown"},
+        // A column of four leaves one that fires along the row; it falls with the column.
+        Shape{"ColumnOfFour",
+              {{{0, 0}, 'R'}, {{0, 1}, 'R'}, {{0, 2}, 'B'}, {{0, 3}, 'R'}, {{1, 2}, 'R'}},
+              {1, 2},
+              {0, 2},
+              {0, 0},
+              "LineAcross"},
         Shape{"LineOfFive",
               {{{0, 0}, 'R'},
                {{1, 0}, 'R'},

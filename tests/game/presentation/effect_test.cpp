@@ -151,7 +151,9 @@ TEST_F(Effects, ABodyChoosesItsProvidersInRegistryOrderAndKeepsThemThroughThePoo
                             "ParticlesEffectLogicProvider", "RepaintEffectLogicProvider",
                             "SlotHighlighterLogicProvider"));
     const auto* const chosen = &body->GetLogicProviders();
-    EXPECT_EQ(body->GetLogicProviders()[0], EffectBody::AllLogicProviders()[0]);
+    // The shared instances, not copies.
+    EXPECT_NE(std::ranges::find(EffectBody::AllLogicProviders(), body->GetLogicProviders()[0]),
+              EffectBody::AllLogicProviders().end());
 
     ASSERT_NE(FramesToLive(first), -1);
     const auto second = Effect::Emit(*field, "Everything", {});

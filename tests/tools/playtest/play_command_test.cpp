@@ -77,6 +77,20 @@ TEST_F(PlayCommandTest, PlaysALevelSourceToItsEndAndPrintsItsRow) {
     EXPECT_THAT(printed.out, MatchesRegex(".*easy\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+\\.[0-9]+\n"));
 }
 
+TEST_F(PlayCommandTest, PlaysAChainLevelByDrawingPathsWithEitherBot) {
+    std::string level = easyLevel;
+    level.replace(level.find("  - {goal: MatchGoal"),
+                  std::string_view("  - {goal: MatchGoal, count: 2}").size(),
+                  "  - {goal: FruitGoal, colour: R, count: 6}");
+    level.insert(level.find("goals:"), "gameplay: Chain\n");
+    const std::string path = Write("chained.yaml", level);
+    for (const BotKind bot : {BotKind::Greedy, BotKind::Random}) {
+        const Printed printed = Play({.levelFile = path, .games = 2, .seed = 5, .bot = bot});
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        EXPECT_THAT(printed.out, MatchesRegex(".*chained\\.yaml +[0-2]/2 +[0-3]\\.[0-9]+ .*\n"));
+    }
+}
+
 TEST_F(PlayCommandTest, PlaysATapLevelByTappingGroupsWithEitherBot) {
     // The goal counts the taps' strawberries: the tap mode makes none of the swap's lines.
     std::string level = easyLevel;
