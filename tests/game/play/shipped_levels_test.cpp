@@ -9,6 +9,7 @@
 #include "game/content/block.h"
 #include "game/content/chip.h"
 #include "game/content/slot_modifier.h"
+#include "game/gameplay/match_chain_gameplay.h"
 #include "game/gameplay/match_click_gameplay.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/score.h"
@@ -16,6 +17,7 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tests/support/board_game.h"
+#include "tools/play/chain_paths.h"
 
 #include <gmock/gmock.h>
 
@@ -48,9 +50,9 @@ struct Result {
     int movesLeft = 0;
 };
 
-// A player who makes the moves that the board offers, swipes or taps as its mode has them, as a
-// person would who keeps an eye on the goals. Its picks are its own, so that they never touch a
-// generator of the game.
+// A player who makes the moves that the board offers, swipes, taps or chains as its mode has them,
+// as a person would who keeps an eye on the goals. Its picks are its own, so that they never touch
+// a generator of the game.
 class ShippedLevels : public BoardGame {
 protected:
     ShippedLevels() : BoardGame({}, {}, {}, pages) {}
@@ -131,8 +133,18 @@ protected:
         Settle();
     }
 
+    // The longest chain: a path of its cells, drawn in order.
+    void DrawChain(const MatchChainGameplay& mode) {
+        const auto path = Play::LongestChainPath(mode);
+        ASSERT_FALSE(path.empty()) << "the board offers no chain and was not shuffled";
+        Draw(path);
+        Settle();
+    }
+
     // Mostly the move that does most for the goals, and of those the largest; now and then any.
     void Move() {
+        if (const auto chains = std::dynamic_pointer_cast<MatchChainGameplay>(gameplay))
+            return DrawChain(*chains);
         if (const auto taps = std::dynamic_pointer_cast<MatchClickGameplay>(gameplay))
             return TapGroup(*taps);
         const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(gameplay);
@@ -174,7 +186,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 15;
+constexpr int shippedLevels = 18;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
