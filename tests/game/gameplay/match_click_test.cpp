@@ -116,8 +116,8 @@ struct Group {
     int2 tap;
     int turns;
     std::vector<int2> bombs;
-    // The count and the least vertical and horizontal spans of the bomb's one rule, in place of
-    // the shipped rules.
+    // The count and the least vertical and horizontal spans of the bomb's one rule; without one,
+    // five on two rows and two columns at least.
     std::optional<std::array<int, 3>> rule;
 };
 
@@ -128,14 +128,13 @@ TEST_P(TappedGroups, AreHitWholeForOneMoveAndLeaveABombWhenTheyAreWideAndTall) {
     // A pair far away keeps a board with no other group from being shuffled.
     auto cells = group.cells;
     cells.insert(cells.end(), {{{4, 4}, 'B'}, {{5, 4}, 'B'}});
-    if (group.rule) {
-        auto combination = std::make_shared<MatchClickGameplay::Combination>();
-        combination->bomb = "Bomb";
-        combination->count = (*group.rule)[0];
-        combination->vertCount = (*group.rule)[1];
-        combination->horizCount = (*group.rule)[2];
-        LevelContent::GetItem<MatchClickGameplay>("Tap")->combinations = {combination};
-    }
+    const std::array<int, 3> rule = group.rule.value_or(std::array{5, 1, 1});
+    auto combination = std::make_shared<MatchClickGameplay::Combination>();
+    combination->bomb = "Bomb";
+    combination->count = rule[0];
+    combination->vertCount = rule[1];
+    combination->horizCount = rule[2];
+    LevelContent::GetItem<MatchClickGameplay>("Tap")->combinations = {combination};
     Build(Board(6, 5, cells));
     const std::vector<std::string> before = Grid();
     Tap(group.tap);
@@ -221,8 +220,8 @@ TEST_F(Taps, GatherTheGroupIntoTheTappedCellBeforeItPops) {
 
 TEST_F(Taps, ShowTheBombOfAGroupOverItsChipsOnlyWhileTheLoopWaits) {
     const auto sign =
-        AssetManager::GetAsset<Sprite>(LevelContent::GetItem<BombChipBase>("Bomb")->overlayID);
-    ASSERT_TRUE(sign);
+        AssetManager::GetAsset<Sprite>(LevelContent::GetItem<BombChipBase>("LineDown")->overlayID);
+    ASSERT_TRUE(sign) << "five on as many rows as columns make a line bomb that fires down";
     Build(Board(6, 5,
                 {{{0, 0}, 'R'},
                  {{1, 0}, 'R'},

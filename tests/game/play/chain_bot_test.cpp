@@ -1,4 +1,5 @@
 #include "game/board/field.h"
+#include "game/content/chip.h"
 #include "game/gameplay/match_chain_gameplay.h"
 #include "tests/support/board_game.h"
 #include "tools/play/board_rules.h"
@@ -110,8 +111,10 @@ TEST_F(ChainBot, TheLongestPathFollowsTheRuleOfAPathStep) {
     Draw(path);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->Turns(), 1);
-    EXPECT_THAT(Grid(), testing::ElementsAre("_ _ B", "r _ B", "B _ G"))
-        << "five chips leave the catalogue's bomb where they began";
+    EXPECT_THAT(Grid(), testing::ElementsAre("_ _ B", "R _ B", "B _ G"));
+    ASSERT_TRUE(ChipAt({0, 1}));
+    EXPECT_EQ(ChipAt({0, 1})->ID(), "LineDown")
+        << "five chips on three rows and two columns leave a line bomb where they began";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/board/field.h"
 #include "game/board/slot.h"
+#include "game/board/slots.h"
+#include "game/content/bomb.h"
 #include "game/gameplay/match_click_gameplay.h"
 #include "tests/support/board_game.h"
 #include "tools/play/board_rules.h"
@@ -48,7 +50,13 @@ protected:
 
     void Move(Picks& picks) {
         if (picks.Below(4) > 0) {
-            const auto groups = mode->FindMoves();
+            auto groups = mode->FindMoves();
+            // Bombs have no colour of their own to group by; a board whose only move is a bomb
+            // that mixes with a neighbour offers each bomb as a group of its own.
+            if (groups.empty())
+                for (const auto& [cell, slot] : mode->GetSlots()->all)
+                    if (std::dynamic_pointer_cast<BombChipBase>(slot->GetCurrentContent()))
+                        groups.push_back({slot});
             ASSERT_FALSE(groups.empty());
             const auto& group =
                 groups[static_cast<std::size_t>(picks.Below(static_cast<int>(groups.size())))];
