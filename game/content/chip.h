@@ -166,7 +166,7 @@ public:
 
 // A chip that acts as a block: matches beside it break it, and it frees its slots as soon as its
 // destruction shows.
-class BlockChip final : public Destroyable<Chip, INearHitDestroyable, ILineBreaker> {
+class BlockChip : public Destroyable<Chip, INearHitDestroyable, ILineBreaker> {
 public:
     Routine Destroying() override;
     bool BreakTheLine() const override { return SlotContent::BreakTheLine(); }

@@ -10,13 +10,17 @@
 #include "game/content/chip_mix.h"
 #include "game/content/explosion_mix.h"
 #include "game/content/extended_chip_generator.h"
+#include "game/content/ingredient.h"
+#include "game/content/jelly.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
+#include "game/content/ladybird.h"
 #include "game/content/line_explosion_mix.h"
 #include "game/content/lined_bomb.h"
 #include "game/content/node_bomb.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
+#include "game/content/virus.h"
 #include "game/game_module.h"
 #include "game/gameplay/chip_physic.h"
 
@@ -101,6 +105,18 @@ void RegisterModifiers() {
     AddCoreClass<SlotTag, SlotModifier>("SlotTag").Mark(SlotTagAttribute(14, 4));
 }
 
+void RegisterObstacles() {
+    AddCoreClass<Jelly, SlotModifier, ILayered>("Jelly");
+    AddCoreClass<Ingredient, Chip, IDestroyable>("Ingredient");
+    AddCoreClass<IngredientTarget, SlotModifier>("IngredientTarget");
+    AddCoreClass<IngredientTarget::IngredientTargetReaction, Reaction>(
+        "IngredientTarget+IngredientTargetReaction");
+    AddCoreClass<Ladybird, Ingredient>("Ladybird");
+    AddCoreClass<Ladybird::LadybirdMoveReaction, Reaction>("Ladybird+LadybirdMoveReaction");
+    AddCoreClass<Virus, BlockChip>("Virus");
+    AddCoreClass<VirusReaction, Reaction>("VirusReaction");
+}
+
 // Generators that choose by weight, the caps on what they make, and teleports.
 void RegisterFlow() {
     AddCoreClass<ExtendedChipGenerator, ChipGenerator>("ExtendedChipGenerator")
@@ -130,6 +146,7 @@ void RegisterContent() {
     RegisterLineBombs();
     RegisterGenerators();
     RegisterModifiers();
+    RegisterObstacles();
     RegisterFlow();
     RegisterPhysics();
 }

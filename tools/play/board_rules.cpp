@@ -5,6 +5,7 @@
 #include "game/board/slot_module.h"
 #include "game/board/slots.h"
 #include "game/content/chip.h"
+#include "game/content/ingredient.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/matching_pool.h"
@@ -33,6 +34,10 @@ void CheckChip(const Field& field, const Chip& chip, std::vector<std::string>& b
     const auto* const module = chip.GetSlotModule();
     const auto slot = module ? module->Slot() : nullptr;
     const std::string name = fmt::format("chip {} ", chip.ID());
+    // A collected ingredient has left the board for good, and stays only for its last clip.
+    if (const auto* const ingredient = dynamic_cast<const Ingredient*>(&chip);
+        !slot && ingredient && ingredient->WasCollected())
+        return;
     if (!slot) {
         broken.push_back(name + "is in no slot");
         return;

@@ -47,9 +47,11 @@ bool IsSettled(LevelGameplay& gameplay, const Field& field) {
     const auto wait = std::dynamic_pointer_cast<WaitTask>(gameplay.GetCurrentTask());
     if (!wait || !wait->waitMove)
         return false;
+    // A chip that has left the board for good, such as a collected ingredient, is not waited for.
     for (const auto& chip : ChipsOf(field))
-        if (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2() ||
-            !chip->FallingPath().empty())
+        if (chip->GetSlotModule() && chip->GetSlotModule()->HasSlot() &&
+            (chip->IsFalling() || chip->IsSimulating() || chip->LocalPosition() != Vector2() ||
+             !chip->FallingPath().empty()))
             return false;
     return true;
 }
