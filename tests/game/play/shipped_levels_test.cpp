@@ -186,7 +186,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 18;
+constexpr int shippedLevels = 22;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
