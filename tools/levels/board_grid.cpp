@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -21,6 +22,27 @@ constexpr std::string_view crateID = "Crate";
 constexpr std::string_view hamperID = "Hamper";
 constexpr std::string_view generatorID = "Generator";
 constexpr std::string_view honeyID = "Honey";
+constexpr std::string_view jellyID = "Jelly";
+constexpr std::string_view basketID = "Basket";
+constexpr std::string_view teleportID = "Teleport";
+
+// The pieces of the board's own letters, beside fruit, bombs and blocks.
+constexpr std::pair<char, std::string_view> pieces[] = {
+    {'I', "Acorn"}, {'L', "Ladybird"}, {'V', "Mould"}};
+// The special chips of the specials' grid, which take the colour of the fruit under them.
+constexpr std::pair<char, std::string_view> colouredSpecials[] = {
+    {'-', "LineAcross"}, {'|', "LineDown"}, {'*', "Bomb"}, {'^', "Jump"}, {'&', "Chocolate"}};
+// And those without a colour, which stand over a '?'.
+constexpr std::pair<char, std::string_view> colourlessSpecials[] = {{'j', "JumpJar"},
+                                                                    {'n', "Coconut"}};
+
+template <std::size_t N>
+std::string_view Find(const std::pair<char, std::string_view> (&table)[N], char key) {
+    for (const auto& [each, id] : table)
+        if (each == key)
+            return id;
+    return {};
+}
 
 std::shared_ptr<ContentInfo> Design(std::string_view id) {
     const auto item = LevelContent::GetItem<LevelContent>(id);
@@ -54,14 +76,14 @@ std::shared_ptr<ContentInfo> Layered(std::string_view id, int layers) {
 // The cells of the rows, each at (x, y) with y upward, checked to be of one width.
 class Cells {
 public:
-    Cells(const std::vector<std::string>& rows, bool inCoats) : inCoats(inCoats) {
+    Cells(const std::vector<std::string>& rows, std::string grid) : grid(std::move(grid)) {
         if (rows.empty())
-            throw GridError(0, inCoats, "A grid needs a row");
+            throw GridError(0, this->grid, "A grid needs a row");
         for (const std::string& row : rows)
             cells.push_back(BoardGrid::CellsOf(row));
         for (std::size_t row = 0; row < cells.size(); ++row)
             if (cells[row].size() != cells.front().size())
-                throw GridError(static_cast<int>(row), inCoats,
+                throw GridError(static_cast<int>(row), grid,
                                 fmt::format("The row has {} cells where the first has {}",
                                             cells[row].size(), cells.front().size()));
     }
@@ -73,16 +95,75 @@ public:
         return cells[static_cast<std::size_t>(Height() - 1 - y)][static_cast<std::size_t>(x)];
     }
     [[noreturn]] void Fail(int y, const std::string& what) const {
-        throw GridError(Height() - 1 - y, inCoats, what);
+        throw GridError(Height() - 1 - y, grid, what);
     }
+    const std::string& Name() const { return grid; }
 
 private:
-    bool inCoats;
+    std::string grid;
     std::vector<std::string> cells;
 };
 
 bool IsSlot(char cell) {
     return cell != '.';
+}
+
+bool IsBlank(char cell) {
+    return cell == '.' || cell == '_';
+}
+
+// A grid over the board, of its size, or none when it has no rows.
+std::optional<Cells> Over(const Cells& board, const std::vector<std::string>& rows,
+                          const std::string& name) {
+    if (rows.empty())
+        return std::nullopt;
+    Cells grid(rows, name);
+    if (grid.Height() != board.Height())
+        throw GridError(0, name,
+                        fmt::format("The {} have another number of rows than the board", name));
+    if (grid.Width() != board.Width())
+        grid.Fail(grid.Height() - 1, fmt::format("The {} have another width than the board", name));
+    return grid;
+}
+
+// The cell of a grid over the board, which must be blank where the board has no slot.
+char OnSlot(const Cells& grid, const Cells& board, int x, int y) {
+    const char cell = grid.At(x, y);
+    if (!IsBlank(cell) && !IsSlot(board.At(x, y)))
+        grid.Fail(y, fmt::format("The {} in column {} lie on no slot", grid.Name(), x + 1));
+    return cell;
+}
+
+// The exit of every teleport's entrance, each found once.
+std::map<std::pair<int, int>, int2> TeleportExits(const Cells& teleports, const Cells& board) {
+    std::map<char, std::pair<int, int>> entrances;
+    std::map<char, std::pair<int, int>> exits;
+    for (int y = teleports.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < teleports.Width(); ++x) {
+            const char cell = OnSlot(teleports, board, x, y);
+            if (IsBlank(cell))
+                continue;
+            const bool entrance = cell >= 'A' && cell <= 'Z';
+            if (!entrance && (cell < 'a' || cell > 'z'))
+                teleports.Fail(y, fmt::format("A teleport is a letter, not '{}'", cell));
+            if (!(entrance ? entrances : exits).emplace(cell, std::pair{x, y}).second)
+                teleports.Fail(
+                    y, fmt::format("A second {} '{}'", entrance ? "entrance" : "exit", cell));
+        }
+    std::map<std::pair<int, int>, int2> found;
+    for (const auto& [letter, cell] : entrances) {
+        const auto exit = exits.find(static_cast<char>(letter - 'A' + 'a'));
+        if (exit == exits.end())
+            teleports.Fail(cell.second, fmt::format("The teleport '{}' has no exit '{}'", letter,
+                                                    static_cast<char>(letter - 'A' + 'a')));
+        found.emplace(cell, int2(exit->second.first, exit->second.second));
+        exits.erase(exit);
+    }
+    if (!exits.empty())
+        teleports.Fail(exits.begin()->second.second,
+                       fmt::format("The exit '{}' has no teleport '{}'", exits.begin()->first,
+                                   static_cast<char>(exits.begin()->first - 'a' + 'A')));
+    return found;
 }
 
 // The cells that the hampers cover, each with the hamper's own cell.
@@ -120,9 +201,38 @@ bool HasGenerator(const Cells& board, BoardGrid::Generators generators, int x, i
     return false;
 }
 
+// The special chip of the specials' grid in place of the board's fruit.
+void AddSpecial(SlotInfo& slot, const Cells& specials, const Cells& board, int x, int y) {
+    const char special = specials.At(x, y);
+    const char cell = board.At(x, y);
+    if (const std::string_view id = Find(colourlessSpecials, special); !id.empty()) {
+        if (cell != '?')
+            specials.Fail(y, fmt::format("'{}' has no colour, and stands over a '?', not '{}'",
+                                         special, cell));
+        slot.AddContent(Design(id));
+        return;
+    }
+    const std::string_view id = Find(colouredSpecials, special);
+    if (id.empty())
+        specials.Fail(y, fmt::format("A grid of specials has no cell '{}'", special));
+    if (cell == '?')
+        slot.AddContent(Design(id));
+    else if (const int colour = BoardGrid::ColourOf(cell); colour >= 0)
+        slot.AddContent(Coloured(id, colour));
+    else
+        specials.Fail(y, fmt::format("The special '{}' stands over a fruit or a '?', not '{}'",
+                                     special, cell));
+}
+
+bool IsExit(const std::map<std::pair<int, int>, int2>& exits, int x, int y) {
+    return std::ranges::any_of(exits, [&](const auto& exit) { return exit.second == int2(x, y); });
+}
+
 void AddContent(SlotInfo& slot, const Cells& board, int x, int y) {
     const char cell = board.At(x, y);
-    if (const int colour = BoardGrid::ColourOf(cell); colour >= 0)
+    if (const std::string_view piece = Find(pieces, cell); !piece.empty())
+        slot.AddContent(Design(piece));
+    else if (const int colour = BoardGrid::ColourOf(cell); colour >= 0)
         slot.AddContent(Coloured(fruitID, colour));
     else if (const std::size_t bomb = BoardGrid::bombs.find(cell); bomb != std::string_view::npos)
         slot.AddContent(Coloured(bombID, static_cast<int>(bomb)));
@@ -136,15 +246,33 @@ void AddContent(SlotInfo& slot, const Cells& board, int x, int y) {
         board.Fail(y, fmt::format("A grid has no cell '{}'", cell));
 }
 
-void AddCoat(SlotInfo& slot, const Cells& coats, int x, int y, bool isSlot) {
-    const char coat = coats.At(x, y);
-    if (coat == '.' || coat == '_')
+// Layers of the grid's content, as many as its digit, up to `most`.
+void AddLayers(SlotInfo& slot, const Cells& grid, const Cells& board, int x, int y,
+               std::string_view id, char most) {
+    const char layers = OnSlot(grid, board, x, y);
+    if (IsBlank(layers))
         return;
-    if (coat < '1' || coat > '3')
-        coats.Fail(y, fmt::format("A coat is a number of layers from 1 to 3, not '{}'", coat));
-    if (!isSlot)
-        coats.Fail(y, fmt::format("The coat in column {} lies on no slot", x + 1));
-    slot.AddContent(Layered(honeyID, coat - '0'));
+    if (layers < '1' || layers > most)
+        grid.Fail(y, fmt::format("The {} are a number of layers from 1 to {}, not '{}'",
+                                 grid.Name(), most, layers));
+    slot.AddContent(Layered(id, layers - '0'));
+}
+
+// Acorns that could never be collected would make their level one that nobody wins.
+void CheckBaskets(const Cells& board, const std::optional<Cells>& baskets) {
+    for (int y = board.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < board.Width(); ++x)
+            if (board.At(x, y) == 'I' && !baskets)
+                board.Fail(y, "An acorn needs a basket to be collected in, and the board has none");
+}
+
+void AddBasket(SlotInfo& slot, const Cells& baskets, const Cells& board, int x, int y) {
+    const char basket = OnSlot(baskets, board, x, y);
+    if (IsBlank(basket))
+        return;
+    if (basket != 'U')
+        baskets.Fail(y, fmt::format("A basket is 'U', not '{}'", basket));
+    slot.AddContent(Design(basketID));
 }
 
 } // namespace
@@ -163,35 +291,58 @@ std::string BoardGrid::CellsOf(std::string_view row) {
 }
 
 void BoardGrid::Fill(Level& level) const {
-    const Cells board(rows, false);
-    std::optional<Cells> coatCells;
-    if (!coats.empty()) {
-        coatCells.emplace(coats, true);
-        if (coatCells->Height() != board.Height())
-            throw GridError(0, true, "The coats have another number of rows than the board");
-        if (coatCells->Width() != board.Width())
-            coatCells->Fail(coatCells->Height() - 1, "The coats have another width than the board");
-    }
+    const Cells board(rows, "");
+    const std::optional<Cells> coatCells = Over(board, coats, "coats");
+    const std::optional<Cells> jellyCells = Over(board, jelly, "jelly");
+    const std::optional<Cells> basketCells = Over(board, baskets, "baskets");
+    const std::optional<Cells> specialCells = Over(board, specials, "specials");
+    const std::optional<Cells> teleportCells = Over(board, teleports, "teleports");
     const auto covered = HamperCovers(board);
+    CheckBaskets(board, basketCells);
+    const auto exits = teleportCells ? TeleportExits(*teleportCells, board)
+                                     : std::map<std::pair<int, int>, int2>();
     level.size = int2(board.Width(), board.Height());
     level.slots.clear();
     // Top row first, as the rows are written.
     for (int y = board.Height() - 1; y >= 0; --y)
-        for (int x = 0; x < board.Width(); ++x) {
-            const char cell = board.At(x, y);
-            if (cell == '#' && !covered.contains({x, y}))
-                board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
-            auto slot = std::make_shared<SlotInfo>(int2(x, y));
-            if (IsSlot(cell)) {
-                AddContent(*slot, board, x, y);
-                if (HasGenerator(board, generators, x, y))
-                    slot->AddContent(Design(generatorID));
-            }
-            if (coatCells)
-                AddCoat(*slot, *coatCells, x, y, IsSlot(cell));
-            if (IsSlot(cell))
+        for (int x = 0; x < board.Width(); ++x)
+            try {
+                const char cell = board.At(x, y);
+                if (cell == '#' && !covered.contains({x, y}))
+                    board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
+                if (!IsSlot(cell)) {
+                    for (const auto* const grid :
+                         {&coatCells, &jellyCells, &basketCells, &specialCells})
+                        if (*grid)
+                            OnSlot(**grid, board, x, y);
+                    continue;
+                }
+                auto slot = std::make_shared<SlotInfo>(int2(x, y));
+                if (specialCells && !IsBlank(specialCells->At(x, y)))
+                    AddSpecial(*slot, *specialCells, board, x, y);
+                else
+                    AddContent(*slot, board, x, y);
+                // A teleport's exit is fed by its entrance.
+                if (HasGenerator(board, generators, x, y) && !IsExit(exits, x, y))
+                    slot->AddContent(generator ? generator() : Design(generatorID));
+                if (coatCells)
+                    AddLayers(*slot, *coatCells, board, x, y, honeyID, '3');
+                if (jellyCells)
+                    AddLayers(*slot, *jellyCells, board, x, y, jellyID, '2');
+                if (basketCells)
+                    AddBasket(*slot, *basketCells, board, x, y);
+                if (const auto exit = exits.find({x, y}); exit != exits.end()) {
+                    auto teleport = Design(teleportID);
+                    VariableOf<CoordinateVariable>(*teleport).value = exit->second;
+                    slot->AddContent(std::move(teleport));
+                }
                 level.slots.push_back(std::move(slot));
-        }
+            } catch (const GridError&) {
+                throw;
+            } catch (const std::runtime_error& error) {
+                // A catalogue without the item of a cell.
+                board.Fail(y, error.what());
+            }
 }
 
 } // namespace KMatchThree::Levels

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace KMatchThree::inline Core {
+class ContentInfo;
 class Level;
 } // namespace KMatchThree::inline Core
 
@@ -21,11 +24,22 @@ namespace KMatchThree::Levels {
 //   1 2 3                a crate with that many layers
 //   H                    a hamper, which covers its cell, the one to its right and the two
 //                        above them
+//   I                    an acorn, which the player brings down into a basket
+//   L                    a ladybird
+//   V                    mould
 //   _                    an empty slot
 //   #                    an empty slot that a hamper covers; '_' may stand there too
 //   .                    a cell without a slot
-// Coats are written in rows of their own, of the same cells: a digit from 1 to 3 is a coat of
-// honey with that many layers, and '.' or '_' is none. A coat lies on a slot.
+// The other grids are written in rows of their own, of the same cells, and '.' or '_' is nothing:
+//   coats      a digit from 1 to 3: a coat of honey with that many layers, on a slot
+//   jelly      a digit from 1 to 2: jelly of that many layers under the cell's chip, on a slot
+//   baskets    'U': a basket, where acorns are collected, on a slot
+//   specials   a special chip in place of the board's fruit, whose letter gives its colour and '?'
+//              draws one: '-' a line bomb across, '|' one down, '*' an area bomb, '^' a jumping
+//              bomb, '&' a chocolate; and without a colour, over a '?': 'j' a jumping jar and 'n'
+//              a coconut
+//   teleports  an uppercase letter is a teleport's entrance, the same letter in lowercase its
+//              exit; both on slots
 struct BoardGrid {
     // Where the chip generators stand, which refill the board from above.
     enum class Generators {
@@ -50,18 +64,25 @@ struct BoardGrid {
     void Fill(Level& level) const;
 
     std::vector<std::string> rows;
-    // None, or as many rows as the board.
+    // Each none, or as many rows as the board.
     std::vector<std::string> coats;
+    std::vector<std::string> jelly;
+    std::vector<std::string> baskets;
+    std::vector<std::string> specials;
+    std::vector<std::string> teleports;
     Generators generators = Generators::TopRow;
+    // The design of each generator; the catalogue's plain "Generator" when there is none.
+    std::function<std::shared_ptr<ContentInfo>()> generator;
 };
 
-// A fault of a grid, at a row counted from 0 at the top of its rows; a fault of the coats says so.
+// A fault of a grid, at a row counted from 0 at the top of its rows, in the grid of that name
+// ("coats", "jelly", ...) or in the board's, whose name is empty.
 struct GridError : std::runtime_error {
-    GridError(int row, bool inCoats, const std::string& what)
-        : std::runtime_error(what), row(row), inCoats(inCoats) {}
+    GridError(int row, std::string grid, const std::string& what)
+        : std::runtime_error(what), row(row), grid(std::move(grid)) {}
 
     int row;
-    bool inCoats;
+    std::string grid;
 };
 
 } // namespace KMatchThree::Levels

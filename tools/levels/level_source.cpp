@@ -8,6 +8,9 @@
 #include "game/board/level_content.h"
 #include "game/board/slot_content.h"
 #include "game/board/slot_layers.h"
+#include "game/content/chip.h"
+#include "game/content/chip_limiter.h"
+#include "game/content/extended_chip_generator.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/scripts/combinations_goal.h"
@@ -23,6 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -107,6 +111,64 @@ void CheckColours(const DataNode& grid, const std::vector<std::string>& rows, in
         }
 }
 
+// The catalogue's chip that a `piece` key names.
+std::shared_ptr<const SlotContent> Piece(const DataNode& node) {
+    const auto piece = Item<SlotContent>(node.At("piece"), "piece");
+    if (!std::dynamic_pointer_cast<const Chip>(piece))
+        node.At("piece").Fail(fmt::format("'{}' is no chip", piece->ID()));
+    return piece;
+}
+
+// The mixed generators that stand in for the plain ones, each with the weighted cases of the
+// list, or none for a level without one.
+std::function<std::shared_ptr<ContentInfo>()> MixedGenerator(const DataNode* list) {
+    if (!list)
+        return {};
+    const auto generator = LevelContent::GetItem<ExtendedChipGenerator>(Defaults::generator);
+    if (!generator)
+        list->Fail(fmt::format("The catalogue has no generator '{}'", Defaults::generator));
+    std::vector<std::pair<std::shared_ptr<const SlotContent>, int>> cases;
+    for (const DataNode& entry : list->Items()) {
+        entry.AllowKeys({"piece", "weight"});
+        cases.emplace_back(Piece(entry), Number(entry.At("weight"), 1, 1000));
+    }
+    if (cases.empty())
+        list->Fail("A generator needs a case");
+    return [generator, cases] {
+        auto design = std::make_shared<ContentInfo>(generator);
+        auto& list = design->GetVariable<ECGCasesVariable>()->value;
+        for (const auto& [piece, weight] : cases) {
+            auto entry = std::make_shared<ExtendedChipGenerator::ECGCase>();
+            entry->info = std::make_shared<ContentInfo>(piece);
+            entry->info->Variables();
+            entry->weight = static_cast<float>(weight);
+            list.push_back(std::move(entry));
+        }
+        return design;
+    };
+}
+
+// The caps on pieces of the board, which only mixed generators keep to.
+std::vector<std::shared_ptr<ContentInfo>> Limits(const DataNode& source) {
+    std::vector<std::shared_ptr<ContentInfo>> limits;
+    const DataNode* const list = source.Find("limits");
+    if (!list)
+        return limits;
+    if (!source.Find("generator"))
+        list->Fail("Limits hold back a mixed generator, and the level has no 'generator'");
+    const auto limiter = LevelContent::GetItem<ChipLimiter>(Defaults::limiter);
+    if (!limiter)
+        list->Fail(fmt::format("The catalogue has no limiter '{}'", Defaults::limiter));
+    for (const DataNode& entry : list->Items()) {
+        entry.AllowKeys({"piece", "count"});
+        auto design = std::make_shared<ContentInfo>(limiter);
+        design->GetVariable<ContentIDVariable>()->id = Piece(entry)->ID();
+        design->GetVariable<CountVariable>()->value = Number(entry.At("count"), 1, 999);
+        limits.push_back(std::move(design));
+    }
+    return limits;
+}
+
 std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     auto level = std::make_shared<Level>();
     level->gamePlay = Item<LevelGameplay>(source.Find("gameplay")
@@ -126,15 +188,24 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     level->layers.push_back(std::move(everything));
 
     const DataNode& board = source.At("board");
-    BoardGrid grid{.rows = RowsOf(board), .generators = BoardGrid::Generators::ColumnTops};
+    BoardGrid grid{.rows = RowsOf(board),
+                   .generators = BoardGrid::Generators::ColumnTops,
+                   .generator = MixedGenerator(source.Find("generator"))};
     CheckColours(board, grid.rows, colours);
-    const DataNode* const coats = source.Find("coats");
-    if (coats)
-        grid.coats = RowsOf(*coats);
+    // The grids over the board, each under its key.
+    const std::pair<std::string_view, std::vector<std::string>*> overlays[] = {
+        {"coats", &grid.coats},
+        {"jelly", &grid.jelly},
+        {"baskets", &grid.baskets},
+        {"specials", &grid.specials},
+        {"teleports", &grid.teleports}};
+    for (const auto& [key, rows] : overlays)
+        if (const DataNode* const overlay = source.Find(key))
+            *rows = RowsOf(*overlay);
     try {
         grid.Fill(*level);
     } catch (const GridError& error) {
-        FailAtRow(error.inCoats ? *coats : board, error.row, error.what());
+        FailAtRow(error.grid.empty() ? board : source.At(error.grid), error.row, error.what());
     }
     if (level->Width() > Level::maxSize || level->Height() > Level::maxSize)
         board.Fail(fmt::format("A board is at most {} cells wide and high", Level::maxSize));
@@ -284,8 +355,10 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world", "order", "name", "stars", "moves", "colours", "goals", "board",
-                      "coats", "seed", "gameplay", "physic", "bonus", "complete"});
+    source.AllowKeys({"world",   "order",    "name",      "stars",     "moves",
+                      "colours", "goals",    "board",     "coats",     "jelly",
+                      "baskets", "specials", "teleports", "generator", "limits",
+                      "seed",    "gameplay", "physic",    "bonus",     "complete"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));
@@ -305,6 +378,8 @@ std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const s
     script->extensions.push_back(Moves(source.At("moves")));
     auto level = Board(source, colours);
     level->extensions = Goals(source, colours);
+    for (auto& limit : Limits(source))
+        level->extensions.push_back(std::move(limit));
     AddNodes(*script, source, std::move(level));
     return script;
 }

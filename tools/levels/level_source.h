@@ -21,6 +21,9 @@ struct Defaults {
     static constexpr std::string_view palette = "FruitColours";
     static constexpr std::string_view moves = "Moves";
     static constexpr std::string_view bonus = "BombsBonus";
+    // The generator of a level that lists its cases, and the cap of its limits.
+    static constexpr std::string_view generator = "MixedGenerator";
+    static constexpr std::string_view limiter = "Limiter";
 };
 
 // Builds the game's document of one level from its source, a YAML map whose keys docs/levels.md

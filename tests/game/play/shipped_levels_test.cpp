@@ -9,12 +9,15 @@
 #include "game/content/block.h"
 #include "game/content/chip.h"
 #include "game/content/slot_modifier.h"
+#include "game/gameplay/match_chain_gameplay.h"
+#include "game/gameplay/match_click_gameplay.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/score.h"
 #include "game/scripts/collection_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tests/support/board_game.h"
+#include "tools/play/chain_paths.h"
 
 #include <gmock/gmock.h>
 
@@ -47,8 +50,9 @@ struct Result {
     int movesLeft = 0;
 };
 
-// A player who swipes the moves that the board offers, as a person would who keeps an eye on the
-// goals. Its picks are its own, so that they never touch a generator of the game.
+// A player who makes the moves that the board offers, swipes, taps or chains as its mode has them,
+// as a person would who keeps an eye on the goals. Its picks are its own, so that they never touch
+// a generator of the game.
 class ShippedLevels : public BoardGame {
 protected:
     ShippedLevels() : BoardGame({}, {}, {}, pages) {}
@@ -77,14 +81,18 @@ protected:
         return page && page->ID() == pageID;
     }
 
-    // How much a move does for the goals: each honey coat under its match, each block beside it
-    // and each fruit of a colour still to be picked.
+    // How much a move does for the goals: each honey coat under the cells of its match, each block
+    // beside them and each fruit of a colour still to be picked.
     int GoalWorth(const MatchThreeGameplay::Move& move) const {
         std::set<std::shared_ptr<Slot>> cells{At(move.A), At(move.B)};
         if (move.solution)
             for (const auto& content : move.solution->contents)
                 if (const auto* const module = content ? content->GetSlotModule() : nullptr)
                     cells.insert(module->Slot());
+        return GoalWorth(cells);
+    }
+
+    int GoalWorth(const std::set<std::shared_ptr<Slot>>& cells) const {
         std::vector<ItemColorInfo> colours;
         for (const auto& goal : field->GetContext()->GetAll<ColorCollectionGoal>())
             if (!goal->isComplete)
@@ -109,8 +117,36 @@ protected:
         return worth + 2 * static_cast<int>(blocks.size());
     }
 
+    // As for a swap, the group that does most for the goals, and of those the largest; now and
+    // then any.
+    void TapGroup(MatchClickGameplay& mode) {
+        const auto groups = mode.FindMoves();
+        ASSERT_FALSE(groups.empty()) << "the board offers no group and was not shuffled";
+        auto chosen = groups.begin() + Pick(static_cast<int>(groups.size()));
+        if (Pick(4) > 0)
+            chosen = std::ranges::max_element(groups, {}, [this](const auto& group) {
+                return GoalWorth({group.begin(), group.end()}) * 100 +
+                       static_cast<int>(group.size());
+            });
+        Tap((*chosen)[static_cast<std::size_t>(Pick(static_cast<int>(chosen->size())))]
+                ->coordinate);
+        Settle();
+    }
+
+    // The longest chain: a path of its cells, drawn in order.
+    void DrawChain(const MatchChainGameplay& mode) {
+        const auto path = Play::LongestChainPath(mode);
+        ASSERT_FALSE(path.empty()) << "the board offers no chain and was not shuffled";
+        Draw(path);
+        Settle();
+    }
+
     // Mostly the move that does most for the goals, and of those the largest; now and then any.
     void Move() {
+        if (const auto chains = std::dynamic_pointer_cast<MatchChainGameplay>(gameplay))
+            return DrawChain(*chains);
+        if (const auto taps = std::dynamic_pointer_cast<MatchClickGameplay>(gameplay))
+            return TapGroup(*taps);
         const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(gameplay);
         ASSERT_TRUE(mode);
         const auto moves = mode->FindMoves().ToList();
@@ -149,8 +185,8 @@ protected:
     std::uint32_t picks = 0;
 };
 
-// The levels of the Orchard, as the map shows them.
-constexpr int shippedLevels = 10;
+// The levels of the Orchard.
+constexpr int shippedLevels = 22;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
@@ -163,7 +199,7 @@ TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
 
 class ShippedLevel : public ShippedLevels, public testing::WithParamInterface<int> {};
 
-TEST_P(ShippedLevel, IsWonByABotThatSwipesWithTheFirstStarForEveryWin) {
+TEST_P(ShippedLevel, IsWonByABotThatPlaysItsModeWithTheFirstStarForEveryWin) {
     const auto levels = Previews();
     ASSERT_LT(static_cast<std::size_t>(GetParam()), levels.size());
     const auto& level = levels[static_cast<std::size_t>(GetParam())];

@@ -36,6 +36,8 @@ protected:
                                                      : '?');
                 if (const auto layers = entry->GetVariable<LayeredVariable>())
                     text += ':' + std::to_string(layers->count);
+                if (const auto target = entry->GetVariable<CoordinateVariable>())
+                    text += ':' + target->value.ToString();
             }
             slots.push_back(text);
         }
@@ -51,6 +53,16 @@ TEST_F(Grids, FillEveryKindOfCellTopRowFirstWithTheCoatsOverTheirSlots) {
     EXPECT_THAT(Slots(level),
                 ElementsAre("0,2 Fruit:R", "1,2 Bomb:B", "2,2", "3,2", "0,1 Crate:2 Honey:1",
                             "1,1 Fruit:? Honey:3", "2,1 Hamper", "3,1", "0,0", "1,0", "2,0"));
+}
+
+TEST_F(Grids, PutSpecialChipsInPlaceOfTheFruitUnderThemInItsColourOrADrawnOne) {
+    const Level level = Filled({.rows = {"R ? G B", "? ? Y ?", "P O ? ?"},
+                                .specials = {"* * . ^", "^ j . n", "- | & &"},
+                                .generators = BoardGrid::Generators::None});
+    EXPECT_THAT(Slots(level),
+                ElementsAre("0,2 Bomb:R", "1,2 Bomb:?", "2,2 Fruit:G", "3,2 Jump:B", "0,1 Jump:?",
+                            "1,1 JumpJar", "2,1 Fruit:Y", "3,1 Coconut", "0,0 LineAcross:P",
+                            "1,0 LineDown:O", "2,0 Chocolate:?", "3,0 Chocolate:?"));
 }
 
 TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
@@ -69,12 +81,36 @@ TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
     EXPECT_THAT(generated(BoardGrid::Generators::None), ElementsAre());
 }
 
+TEST_F(Grids, SendEveryTeleportToTheCellOfItsLowercaseLetterWhichNoGeneratorFeeds) {
+    const Level level = Filled({.rows = {"? . ?", "? . .", "? . ?"},
+                                .teleports = {". . .", "A . .", ". . a"},
+                                .generators = BoardGrid::Generators::ColumnTops});
+    EXPECT_THAT(Slots(level),
+                ElementsAre("0,2 Fruit:? Generator", "2,2 Fruit:? Generator",
+                            "0,1 Fruit:? Teleport:(2, 0)", "0,0 Fruit:?", "2,0 Fruit:?"));
+}
+
+// A grid over the board by its name.
+std::vector<std::string>& Overlay(BoardGrid& grid, const std::string& name) {
+    if (name == "jelly")
+        return grid.jelly;
+    if (name == "baskets")
+        return grid.baskets;
+    if (name == "specials")
+        return grid.specials;
+    if (name == "teleports")
+        return grid.teleports;
+    return grid.coats;
+}
+
 struct Fault {
     std::vector<std::string> rows;
-    std::vector<std::string> coats;
+    std::vector<std::string> over;
     std::string message;
     int row;
-    bool inCoats = false;
+    // The grid of `over`, and of the fault unless it is the board's.
+    std::string grid;
+    bool inBoard = false;
 };
 
 TEST_F(Grids, RefuseWhatTheyCannotBuildNamingTheRow) {
@@ -86,19 +122,39 @@ TEST_F(Grids, RefuseWhatTheyCannotBuildNamingTheRow) {
         {{"R _", "H _"}, {}, "must be '_' or '#', not 'R'", 0},
         {{"_ _ _", "H _ _", "_ H _"}, {}, "Two hampers cover column 2", 1},
         {{"_ #", "_ _"}, {}, "'#' but no hamper covers it", 0},
-        {{"R B", "G Y"}, {". .", "4 ."}, "from 1 to 3, not '4'", 1, true},
-        {{"R .", "G Y"}, {". 1", ". ."}, "column 2 lies on no slot", 0, true},
-        {{"R B", "G Y"}, {". ."}, "another number of rows", 0, true},
-        {{"R B", "G Y"}, {". . .", ". . ."}, "another width", 0, true},
+        {{"R B", "G Y"}, {". .", "4 ."}, "from 1 to 3, not '4'", 1, "coats"},
+        {{"R .", "G Y"}, {". 1", ". ."}, "coats in column 2 lie on no slot", 0, "coats"},
+        {{"R B", "G Y"}, {". ."}, "another number of rows", 0, "coats"},
+        {{"R B", "G Y"}, {". . .", ". . ."}, "another width", 0, "coats"},
+        {{"R B", "G Y"}, {". .", ". 3"}, "from 1 to 2, not '3'", 1, "jelly"},
+        {{"R B", ". Y"}, {". .", "1 ."}, "jelly in column 1 lie on no slot", 1, "jelly"},
+        {{"R B", "G Y"}, {". u", ". ."}, "A basket is 'U', not 'u'", 0, "baskets"},
+        {{"? I", "? ?"}, {}, "An acorn needs a basket", 0, "", true},
+        {{"R 1", "? ?"}, {". *", ". ."}, "stands over a fruit or a '?', not '1'", 0, "specials"},
+        {{"R ?", "? ?"},
+         {"j .", ". ."},
+         "'j' has no colour, and stands over a '?', not 'R'",
+         0,
+         "specials"},
+        {{"R ?", "? ?"}, {". .", "o ."}, "A grid of specials has no cell 'o'", 1, "specials"},
+        {{"R ?", "? ."}, {". .", ". *"}, "specials in column 2 lie on no slot", 1, "specials"},
+        {{"R ?", "? ?"}, {"A .", ". ."}, "The teleport 'A' has no exit 'a'", 0, "teleports"},
+        {{"R ?", "? ?"}, {"A b", "a ."}, "The exit 'b' has no teleport 'B'", 0, "teleports"},
+        {{"R ?", "? ?"}, {"A a", "A ."}, "A second entrance 'A'", 1, "teleports"},
+        {{"R ?", "? ?"}, {"A 1", ". ."}, "A teleport is a letter, not '1'", 0, "teleports"},
+        {{"R ?", "? ."}, {"A .", ". a"}, "teleports in column 2 lie on no slot", 1, "teleports"},
     };
     for (const Fault& fault : faults) {
+        BoardGrid grid{.rows = fault.rows};
+        if (!fault.grid.empty())
+            Overlay(grid, fault.grid) = fault.over;
         try {
-            Filled({.rows = fault.rows, .coats = fault.coats});
+            Filled(grid);
             ADD_FAILURE() << "built " << fault.message;
         } catch (const GridError& error) {
             EXPECT_THAT(error.what(), HasSubstr(fault.message));
             EXPECT_EQ(error.row, fault.row) << fault.message;
-            EXPECT_EQ(error.inCoats, fault.inCoats) << fault.message;
+            EXPECT_EQ(error.grid, fault.inBoard ? "" : fault.grid) << fault.message;
         }
     }
 }

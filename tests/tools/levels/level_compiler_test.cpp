@@ -4,6 +4,7 @@
 #include "game/board/level.h"
 #include "game/board/level_color_settings.h"
 #include "game/board/slot_info.h"
+#include "game/content/extended_chip_generator.h"
 #include "game/scripts/entry_nodes.h"
 #include "game/scripts/field_nodes.h"
 #include "game/scripts/level_complete_node.h"
@@ -111,18 +112,48 @@ TEST_F(LevelSources, OverrideTheBoardsSetupTheBonusAndTheEnd) {
     EXPECT_EQ(end->completeType, LevelCompleteNode::CompleteType::NoMoves);
 }
 
+TEST_F(LevelSources, DrawTheGeneratorsChipsFromWeightedCasesWithinTheLimits) {
+    const auto script =
+        Compile(WithMore("generator: [{piece: Fruit, weight: 20}, {piece: Bomb, weight: 1}]\n"
+                         "limits: [{piece: Bomb, count: 2}]\n"));
+    const auto& level = *script->GetNodes<BuildLevelNode>()[0]->level;
+    // The top of every column, and the cell under the hole of the top row.
+    std::vector<std::string> generators;
+    for (const auto& slot : level.slots)
+        for (const auto& entry : slot->Content())
+            if (const auto cases = entry->GetVariable<ECGCasesVariable>()) {
+                std::string text = slot->coordinate.ToString();
+                for (const auto& each : cases->value)
+                    text += fmt::format(" {}:{}", each->info->ID(), each->weight);
+                generators.push_back(text);
+            }
+    EXPECT_THAT(generators, ElementsAre("(0, 1) Fruit:20 Bomb:1", "(1, 1) Fruit:20 Bomb:1",
+                                        "(2, 0) Fruit:20 Bomb:1"));
+    ASSERT_EQ(level.extensions.size(), 3u);
+    EXPECT_EQ(level.extensions[2]->ID(), "Limiter");
+    EXPECT_EQ(level.extensions[2]->GetVariable<ContentIDVariable>()->id, "Bomb");
+    EXPECT_EQ(level.extensions[2]->GetVariable<CountVariable>()->value, 2);
+}
+
 TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
     const std::vector<std::pair<std::string, std::string>> faults = {
         {WithMore("mvoes: 3\n"), "7.yaml:13: Unknown key 'mvoes'"},
         {"world: Orchard\norder: [1\n", "7.yaml:3: "},
         {"world: Orchard\n", "7.yaml:1: The key 'order' is missing"},
-        {WithMore("coats: |\n  . . .\n  . 4 .\n"), "7.yaml:15: A coat is a number"},
+        {WithMore("coats: |\n  . . .\n  . 4 .\n"), "7.yaml:15: The coats are a number"},
         {std::string(sample) + "  ? ? Z\n", "7.yaml:13: A grid has no cell 'Z'"},
         {std::string(sample) + "  ? ? p\n",
          "7.yaml:13: The level has 4 colours, RBGY, and so no 'p'"},
         {WithMore("gameplay: Tetris\n"), "7.yaml:13: The catalogue has no gameplay 'Tetris'"},
         {WithMore("bonus: Crate\n"), "7.yaml:13: The catalogue has no bonus 'Crate'"},
         {WithMore("complete: Soon\n"), "7.yaml:13: 'Soon' is none of"},
+        {WithMore("jelly: |\n  . . 1\n  . . .\n"), "7.yaml:14: The jelly in column 3 lie on no"},
+        {WithMore("specials: |\n  . . .\n  * ? .\n"),
+         "7.yaml:15: The special '*' stands over a fruit or a '?', not '2'"},
+        {WithMore("generator: [{piece: Crate, weight: 1}]\n"), "7.yaml:13: 'Crate' is no chip"},
+        {WithMore("generator: [{piece: Fruit, weight: 0}]\n"), "7.yaml:13: 0 is not from 1"},
+        {WithMore("generator: [{piece: Fruit, wieght: 1}]\n"), "7.yaml:13: Unknown key 'wieght'"},
+        {WithMore("limits: [{piece: Bomb, count: 2}]\n"), "7.yaml:13: Limits hold back"},
     };
     for (const auto& [yaml, fault] : faults)
         EXPECT_THAT(FaultOf(yaml), HasSubstr(fault));
