@@ -1,6 +1,7 @@
 #include "game/board/field.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "tests/support/board_game.h"
+#include "tests/support/bot_picks.h"
 #include "tests/support/fingerprint.h"
 #include "tools/play/board_rules.h"
 
@@ -10,28 +11,6 @@
 
 namespace KMatchThree {
 namespace {
-
-// A release build plays 2,000 moves at each rate in about 8, 8 and 13 seconds. The sanitizers
-// slow a frame down some twentyfold, so under them the bot plays a tenth of the moves.
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr int botMoves = 200;
-#else
-constexpr int botMoves = 2000;
-#endif
-
-// Picks of its own, so that the bot's choices never touch a generator of the game.
-class Picks {
-public:
-    explicit Picks(std::uint32_t seed) : state(seed) {}
-    // Below the bound, which must be positive.
-    int Below(int bound) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    }
-
-private:
-    std::uint32_t state;
-};
 
 // A player on a board of random fruit who makes each move with a swipe: mostly one of the moves
 // that the board offers, now and then any two neighbours, which may not match at all.

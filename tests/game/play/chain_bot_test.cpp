@@ -2,6 +2,7 @@
 #include "game/content/chip.h"
 #include "game/gameplay/match_chain_gameplay.h"
 #include "tests/support/board_game.h"
+#include "tests/support/bot_picks.h"
 #include "tools/play/board_rules.h"
 #include "tools/play/chain_paths.h"
 
@@ -11,27 +12,6 @@
 
 namespace KMatchThree {
 namespace {
-
-// The sanitizers slow a frame down some twentyfold, so under them the bot plays a tenth of the
-// moves.
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr int botMoves = 200;
-#else
-constexpr int botMoves = 2000;
-#endif
-
-// Picks of its own, so that the bot's choices never touch a generator of the game.
-class Picks {
-public:
-    explicit Picks(std::uint32_t seed) : state(seed) {}
-    int Below(int bound) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    }
-
-private:
-    std::uint32_t state;
-};
 
 // A player of the chain mode on a board of random fruit: mostly any path that the board offers,
 // now and then a drag over two neighbours that need not match, or a touch on one chip.

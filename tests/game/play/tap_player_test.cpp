@@ -4,6 +4,7 @@
 #include "game/content/bomb.h"
 #include "game/gameplay/match_click_gameplay.h"
 #include "tests/support/board_game.h"
+#include "tests/support/bot_picks.h"
 #include "tools/play/board_rules.h"
 
 #include <gmock/gmock.h>
@@ -12,28 +13,6 @@
 
 namespace KMatchThree {
 namespace {
-
-// As for the swaps: the sanitizers slow a frame down some twentyfold, so under them the bot plays
-// a tenth of the moves.
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr int botMoves = 200;
-#else
-constexpr int botMoves = 2000;
-#endif
-
-// Picks of its own, so that the bot's choices never touch a generator of the game.
-class Picks {
-public:
-    explicit Picks(std::uint32_t seed) : state(seed) {}
-    // Below the bound, which must be positive.
-    int Below(int bound) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    }
-
-private:
-    std::uint32_t state;
-};
 
 // A player on a tap board of random fruit: mostly a tap on any cell of any group that the board
 // offers, now and then on any cell at all, which may be a lone chip and no move.
