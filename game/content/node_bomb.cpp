@@ -152,7 +152,8 @@ Routine NodeBombBase::EmitNodes(ReachAction onReachTarget) {
 
     const auto flying = std::make_shared<int>(0);
     const std::weak_ptr<Field> weakBoard = board;
-    for (const auto& slot : targets) {
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const std::shared_ptr<Slot>& slot = targets[index];
         const auto node = std::make_shared<Node>();
         const ExplosionParameters push = explosion;
         const auto arrive = [node, weakBoard, slot, hit, push, onReachTarget] {
@@ -185,7 +186,8 @@ Routine NodeBombBase::EmitNodes(ReachAction onReachTarget) {
             arrive();
             complete();
         }
-        if (WaitAllowed())
+        // A step between two nodes; after the last one only the wait for those still flying.
+        if (WaitAllowed() && index + 1 < targets.size())
             co_yield NextStep;
     }
     while (*flying > 0)

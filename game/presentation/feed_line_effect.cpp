@@ -23,22 +23,13 @@ Routine FeedLineEffect::Logic(std::shared_ptr<LiveContext> /*context*/,
 
 Routine FeedLineEffect::Feeding(std::shared_ptr<const EffectCallbacks> callbacks,
                                 std::shared_ptr<Effect> effect) {
-    if (!callbacks || callbacks->empty())
-        co_return;
-    const auto target = FindSharedEffectCallback<EffectTargetProvider>(*callbacks);
+    const auto [target, onComplete, interpolator] = FindNodeFlight(callbacks);
     const Lease<EffectBody> body = effect->GetEffectBody();
     if (!target || !body)
         co_return;
     const Handle<KLine2D> line = body->Object().GetComponentInChildren<KLine2D>(Inactive::Include);
     if (!line)
         co_return;
-    const std::function<void()> onComplete =
-        FindEffectCallback<CompleteCallback>(*callbacks).onComplete;
-    std::shared_ptr<NodeEffectInterpolator> interpolator =
-        FindSharedEffectCallback<NodeEffectInterpolator>(*callbacks);
-    if (!interpolator)
-        interpolator =
-            std::make_shared<NodeEffectLinearInterpolator>(FloatRange(NodeEffect::defaultSpeed), 0);
 
     const Vector2 origin = effect->Position();
     interpolator->SetInitialPosition(origin);

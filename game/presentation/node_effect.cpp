@@ -34,6 +34,21 @@ Routine PlayEnd(const Lease<EffectBody>& body, const Effect& effect) {
 
 } // namespace
 
+NodeFlight FindNodeFlight(const std::shared_ptr<const EffectCallbacks>& callbacks) {
+    NodeFlight flight;
+    if (!callbacks || callbacks->empty())
+        return flight;
+    flight.target = FindSharedEffectCallback<EffectTargetProvider>(*callbacks);
+    if (!flight.target)
+        return flight;
+    flight.onComplete = FindEffectCallback<CompleteCallback>(*callbacks).onComplete;
+    flight.interpolator = FindSharedEffectCallback<NodeEffectInterpolator>(*callbacks);
+    if (!flight.interpolator)
+        flight.interpolator =
+            std::make_shared<NodeEffectLinearInterpolator>(FloatRange(NodeEffect::defaultSpeed), 0);
+    return flight;
+}
+
 NodeStep StepNode(EffectTargetProvider& target, NodeEffectInterpolator& interpolator,
                   Vector2 current, const std::function<Vector2(Vector2)>& move) {
     if (!target.HasTarget())
@@ -56,17 +71,9 @@ Routine NodeEffect::Logic(std::shared_ptr<LiveContext> /*context*/,
 
 Routine NodeEffect::Flying(std::shared_ptr<const EffectCallbacks> callbacks,
                            std::shared_ptr<Effect> effect) {
-    if (!callbacks || callbacks->empty())
-        co_return;
-    const auto target = FindSharedEffectCallback<EffectTargetProvider>(*callbacks);
+    const auto [target, onComplete, interpolator] = FindNodeFlight(callbacks);
     if (!target)
         co_return;
-    const std::function<void()> onComplete =
-        FindEffectCallback<CompleteCallback>(*callbacks).onComplete;
-    std::shared_ptr<NodeEffectInterpolator> interpolator =
-        FindSharedEffectCallback<NodeEffectInterpolator>(*callbacks);
-    if (!interpolator)
-        interpolator = std::make_shared<NodeEffectLinearInterpolator>(FloatRange(defaultSpeed), 0);
     interpolator->SetInitialPosition(effect->Position());
 
     const auto move = [&effect](Vector2 next) {

@@ -66,6 +66,16 @@ private:
                           std::shared_ptr<Effect> effect);
 };
 
+// What a flight reads from the bomb's kind of records: the first target provider, the action of
+// the first completion record, and the first motion, else a straight one at the default speed.
+// The target is null when there are no records or none of them is a target provider.
+struct NodeFlight {
+    std::shared_ptr<EffectTargetProvider> target;
+    std::function<void()> onComplete;
+    std::shared_ptr<NodeEffectInterpolator> interpolator;
+};
+NodeFlight FindNodeFlight(const std::shared_ptr<const EffectCallbacks>& callbacks);
+
 // One step of a node's flight: the interpolator's next point toward the target's place now, handed
 // to `move`, which gives back where the point really is. Without a target nothing moves.
 enum class NodeStep { Moved, Arrived, Lost };

@@ -1,3 +1,4 @@
+#include "framework/bodies/asset_manager.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -7,6 +8,9 @@
 #include "game/content/bomb.h"
 #include "game/content/node_bomb.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/presentation/effect_body.h"
+#include "game/presentation/feed_line_effect.h"
+#include "game/presentation/node_effect.h"
 #include "tests/support/board_game.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +61,19 @@ protected:
     int gone = 0;
     int bombsGone = 0;
 };
+
+// A body of both kinds would be flown and fed at once; one of neither would never land its node.
+TEST_F(NodeBombsInPlay, OfTheCatalogueSendNodesThatFlyOrFeedButNeverBoth) {
+    const auto bombs = LevelContent::GetStorage().Items<NodeBombBase>();
+    ASSERT_FALSE(bombs.empty());
+    for (const auto& bomb : bombs) {
+        const auto body = AssetManager::GetTemplate<EffectBody>(bomb->nodeEffect);
+        ASSERT_TRUE(body) << bomb->ID();
+        const bool flies = static_cast<bool>(body->Object().GetComponent<NodeEffectTag>());
+        const bool feeds = static_cast<bool>(body->Object().GetComponent<FeedLineEffectTag>());
+        EXPECT_NE(flies, feeds) << bomb->ID();
+    }
+}
 
 // Two bombs side by side, swapped with each other.
 struct Recipe {
