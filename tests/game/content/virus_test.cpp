@@ -78,5 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Spread{"NoneAfterAMoveThatDestroyedOne", {{0, 0}, {1, 2}}, 1}),
     [](const testing::TestParamInfo<Spread>& info) { return info.param.name; });
 
+class MouldTurns : public BoardGame {};
+
+// The move that breaks a mould holds the rest back for that turn only.
+TEST_F(MouldTurns, GrowAgainAfterTheMoveThatDestroyedOne) {
+    Build(meadow, {.generators = false, .adjust = [](Level& level) {
+                       Place(level, {{{0, 0}, "Mould"}, {{1, 2}, "Mould"}});
+                   }});
+    ASSERT_TRUE(Settle());
+    Swipe({2, 3}, {3, 3});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(CellsOf<Virus>(*field), std::vector<int2>{int2(0, 0)});
+    // Three grapes along the second row, none of them beside the mould.
+    Swipe({2, 1}, {2, 0});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(gameplay->Turns(), 2);
+    EXPECT_EQ(CellsOf<Virus>(*field).size(), 2U) << testing::PrintToString(Grid());
+}
+
 } // namespace
 } // namespace KMatchThree::ObstacleTesting
