@@ -15,6 +15,7 @@
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_mix.h"
+#include "game/content/virus.h"
 #include "game/game_module.h"
 #include "game/gameplay/external_task.h"
 #include "game/gameplay/gameplay_tasks.h"
@@ -233,6 +234,59 @@ TEST_F(Chains, RedRedBlueStopsAtTwoAndASingleChipCostsNothing) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->Turns(), 1);
     EXPECT_THAT(Grid(), ElementsAre("_ _ G Y", "G Y Y G", "Y G B B", "B Y B Y"));
+}
+
+// Mould grows after every move that destroys none of it, and only after a move.
+TEST_F(Chains, ASingleChipLetGoWakesNothingThatWaitsForAMove) {
+    Build({
+        "G Y G Y V", //
+        "Y G Y G Y", //
+        "R R B Y B", //
+        "B Y B G G", //
+    });
+    const auto moulds = [this] { return field->GetContext()->GetAll<Virus>().ToList().size(); };
+    Draw({{2, 1}});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mode->Turns(), 0);
+    EXPECT_EQ(moulds(), 1u);
+    Draw({{0, 1}, {1, 1}});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mode->Turns(), 1);
+    EXPECT_EQ(moulds(), 2u);
+}
+
+// Red chips under a hamper at the bottom left: they neither join a path nor count as a move.
+TEST_F(Chains, ChipsUnderAHamperAreOutOfReach) {
+    const auto hamper = [](Level& level) {
+        for (const auto& slot : level.slots)
+            if (slot->coordinate == int2(0, 0))
+                slot->AddContent(Design("Hamper"));
+    };
+    Build(
+        {
+            "G Y G Y", //
+            "R R R R", //
+            "R R B G", //
+        },
+        hamper);
+    Draw({{3, 1}, {2, 1}, {1, 1}, {1, 0}});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mode->Turns(), 1);
+    // Two chips went, and the hamper beside them broke.
+    EXPECT_THAT(Grid(), ElementsAre("G Y _ _", "R R G Y", "R R B G"));
+
+    // Matching neighbours under the hamper only: the board is stuck and is shuffled.
+    NewSpace();
+    Build(
+        {
+            "G Y G Y", //
+            "R R B G", //
+            "R R G B", //
+        },
+        hamper);
+    EXPECT_FALSE(mode->IsLevelFailed());
+    EXPECT_EQ(failures, 0);
+    EXPECT_NE(Grid(), std::vector<std::string>({"G Y G Y", "# # B G", "# # G B"}));
 }
 
 TEST_F(Chains, APathFromAUniversalChipTakesItsColourAndLeavesItsBombOnTheFirstPlainChip) {
