@@ -1,6 +1,8 @@
 #include "base/utilities/scene_extensions.h"
 #include "framework/bodies/asset_manager.h"
+#include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
+#include "framework/spaces/space_time.h"
 #include "game/board/slots.h"
 #include "game/content/bomb.h"
 #include "game/gameplay/puzzle_simulation.h"
@@ -118,6 +120,27 @@ TEST_F(JumpBoard, SetOffInOneMatchChooseDifferentGoalChips) {
     EXPECT_EQ(targetColours, (std::vector{3, 3}));
     EXPECT_EQ(field->GetContext()->Get<ColorCollectionGoal>()->collected, 2);
     EXPECT_FALSE(first->IsAlive() || second->IsAlive());
+}
+
+TEST_F(JumpBoard, TakeOffATenthOfASecondAfterTheyGoWhateverTheBoardsClock) {
+    BuildWith(takeOff);
+    const auto jumper = Place<JumpingColoredBomb>("Hopper", {1, 0}, 0);
+    bool going = false;
+    // From the moment it begins to go, the board's time runs at a tenth of the engine's.
+    const Subscription slow =
+        field->Events()->onStartDestroying.Subscribe([&](SlotContent& content, HitContext*) {
+            if (&content != jumper.get())
+                return;
+            going = true;
+            space->time->SetScale(.1f);
+        });
+    Swipe({2, 0}, {2, 1});
+    ASSERT_TRUE(FrameUntil([&] { return going; }, 600));
+    // A tenth of a second is six frames; on the slowed clock it would be sixty.
+    EXPECT_TRUE(FrameUntil([&] { return Flights() > 0; }, 12));
+    space->time->SetScale(1);
+    ASSERT_TRUE(SettleCounting());
+    EXPECT_EQ(targets.size(), 1u);
 }
 
 TEST_F(JumpBoard, WithoutAnimationsStayPutAndStillHitTheTarget) {
