@@ -127,6 +127,10 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>& secondChip) {
         auto variable = std::make_shared<ColoredVariable>();
         variable->info = colour;
         mixedChip->SetupVariable(variable);
+        // The mix has paid the partner's reward, unless that waits for a blast of the partner's
+        // own: the copy's blast then brings it, and the copy is otherwise worth nothing.
+        const auto* const area = dynamic_cast<const Bomb*>(bomb);
+        mixedChip->SetScoreReward(area ? area->scorePoints : 0);
     }
 }
 

@@ -3,9 +3,11 @@
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
 #include "framework/spaces/space_time.h"
+#include "game/board/slot_module.h"
 #include "game/board/slots.h"
 #include "game/content/bomb.h"
 #include "game/gameplay/puzzle_simulation.h"
+#include "game/gameplay/score.h"
 #include "game/scripts/collection_goal.h"
 #include "jumping_board.h"
 
@@ -233,6 +235,45 @@ TEST_F(JumpBoard, MixedWithABombLandAndSetOffAnUnseenCopyThere) {
     EXPECT_THAT(Cells(blasts[0]), testing::Contains(int2{3, 3}));
     EXPECT_FALSE(jumper->IsAlive() || bomb->IsAlive());
     EXPECT_TRUE(Rating()->busySlots.empty());
+}
+
+TEST_F(JumpBoard, MixedWithABombBookThePartnersPointsOnce) {
+    // An area bomb keeps its points for its blast, a line bomb is paid as the mix begins: either
+    // way the unseen copy that goes off at the landing slot adds only what its blast destroys.
+    for (const std::string partner : {"Bomb", "LineAcross"}) {
+        if (field) {
+            field->Kill();
+            score->Kill();
+        }
+        targets.clear();
+        BuildWith(
+            {
+                "C W N A", //
+                "O P Y W", //
+                "G b R O", //
+                "R C C P", //
+            },
+            3);
+        Recipe("Hopper", partner, "HopMix");
+        Place<JumpingColoredBomb>("Hopper", {1, 0}, 0);
+        Place<BombChipBase>(partner, {1, 1}, 1);
+        const int before = score->Value();
+        // What the copy's blast destroys is worth: not the copy, which shows no body, nor the
+        // landing chip, which is hit unpaid.
+        int destroyed = 0;
+        const Subscription going =
+            field->Events()->onStartDestroying.Subscribe([&](SlotContent& content, HitContext*) {
+                const auto* const worth = dynamic_cast<const IDestroyable*>(&content);
+                if (worth && !content.BodyName().empty() &&
+                    !(content.GetSlotModule() && content.GetSlotModule()->Slot() == At({2, 2})))
+                    destroyed += worth->ScoreReward();
+            });
+        Swipe({1, 0}, {1, 1});
+        ASSERT_TRUE(SettleCounting());
+        ASSERT_EQ(targets.size(), 2u) << partner;
+        // The jumping bomb's 50 and its partner's 60, as the catalogue gives them, once each.
+        EXPECT_EQ(score->Value() - before, 50 + 60 + destroyed) << partner;
+    }
 }
 
 } // namespace
