@@ -4,8 +4,8 @@
 #include "base/serialization/serializator.h"
 #include "base/serialization/writer.h"
 #include "framework/contexts/live_context.h"
+#include "framework/routines/waits.h"
 #include "framework/spaces/space_object.h"
-#include "framework/spaces/space_time.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
 #include "game/board/hit_context.h"
@@ -24,7 +24,8 @@
 namespace KMatchThree::inline Core {
 namespace {
 
-// How long a bomb that is set off waits before it takes off.
+// How long a bomb that is set off waits before it takes off, in engine time: the board's own
+// clock may run faster or slower.
 constexpr float takeOffDelay = .1f;
 // What a slot that no jump should ever aim at is worth, unless nothing better is left.
 constexpr int worthless = -9999;
@@ -126,6 +127,10 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>& secondChip) {
         auto variable = std::make_shared<ColoredVariable>();
         variable->info = colour;
         mixedChip->SetupVariable(variable);
+        // The mix has paid the partner's reward, unless that waits for a blast of the partner's
+        // own: the copy's blast then brings it, and the copy is otherwise worth nothing.
+        const auto* const area = dynamic_cast<const Bomb*>(bomb);
+        mixedChip->SetScoreReward(area ? area->scorePoints : 0);
     }
 }
 
@@ -140,7 +145,7 @@ std::shared_ptr<Slot> JumpingBomb::DrawTarget(LiveContext& home) {
 
 Routine JumpingBomb::Exploding() {
     if (!Simulation() || Simulation()->AllowToWait())
-        co_yield Time().Wait(takeOffDelay);
+        co_yield Wait(takeOffDelay);
     const auto home = Context();
     const auto board = GetField();
     const auto target = home ? DrawTarget(*home) : nullptr;

@@ -26,6 +26,8 @@ void JumpingMix::Prepare(const std::shared_ptr<Chip>& centerChip,
     else if (const auto home = Context())
         if (const auto settings = home->GetArgument<LevelColorSettings>())
             colorInfo = ItemColorInfo::ByID(settings->GetRandomColorID(Random()));
+    // The two bombs are paid as they go, as those of every other mix are.
+    ScoreChips({centerChip.get(), secondChip.get()});
     centerChip->HideAndKill();
     secondChip->HideAndKill();
     if (const auto home = Context()) {

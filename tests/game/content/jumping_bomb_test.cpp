@@ -1,9 +1,13 @@
 #include "base/utilities/scene_extensions.h"
 #include "framework/bodies/asset_manager.h"
+#include "framework/spaces/space.h"
 #include "framework/spaces/space_object.h"
+#include "framework/spaces/space_time.h"
+#include "game/board/slot_module.h"
 #include "game/board/slots.h"
 #include "game/content/bomb.h"
 #include "game/gameplay/puzzle_simulation.h"
+#include "game/gameplay/score.h"
 #include "game/scripts/collection_goal.h"
 #include "jumping_board.h"
 
@@ -120,6 +124,27 @@ TEST_F(JumpBoard, SetOffInOneMatchChooseDifferentGoalChips) {
     EXPECT_FALSE(first->IsAlive() || second->IsAlive());
 }
 
+TEST_F(JumpBoard, TakeOffATenthOfASecondAfterTheyGoWhateverTheBoardsClock) {
+    BuildWith(takeOff);
+    const auto jumper = Place<JumpingColoredBomb>("Hopper", {1, 0}, 0);
+    bool going = false;
+    // From the moment it begins to go, the board's time runs at a tenth of the engine's.
+    const Subscription slow =
+        field->Events()->onStartDestroying.Subscribe([&](SlotContent& content, HitContext*) {
+            if (&content != jumper.get())
+                return;
+            going = true;
+            space->time->SetScale(.1f);
+        });
+    Swipe({2, 0}, {2, 1});
+    ASSERT_TRUE(FrameUntil([&] { return going; }, 600));
+    // A tenth of a second is six frames; on the slowed clock it would be sixty.
+    EXPECT_TRUE(FrameUntil([&] { return Flights() > 0; }, 12));
+    space->time->SetScale(1);
+    ASSERT_TRUE(SettleCounting());
+    EXPECT_EQ(targets.size(), 1u);
+}
+
 TEST_F(JumpBoard, WithoutAnimationsStayPutAndStillHitTheTarget) {
     BuildWith(takeOff);
     const auto jumper = Place<JumpingColoredBomb>("Hopper", {1, 0}, 0);
@@ -210,6 +235,45 @@ TEST_F(JumpBoard, MixedWithABombLandAndSetOffAnUnseenCopyThere) {
     EXPECT_THAT(Cells(blasts[0]), testing::Contains(int2{3, 3}));
     EXPECT_FALSE(jumper->IsAlive() || bomb->IsAlive());
     EXPECT_TRUE(Rating()->busySlots.empty());
+}
+
+TEST_F(JumpBoard, MixedWithABombBookThePartnersPointsOnce) {
+    // An area bomb keeps its points for its blast, a line bomb is paid as the mix begins: either
+    // way the unseen copy that goes off at the landing slot adds only what its blast destroys.
+    for (const std::string partner : {"Bomb", "LineAcross"}) {
+        if (field) {
+            field->Kill();
+            score->Kill();
+        }
+        targets.clear();
+        BuildWith(
+            {
+                "C W N A", //
+                "O P Y W", //
+                "G b R O", //
+                "R C C P", //
+            },
+            3);
+        Recipe("Hopper", partner, "HopMix");
+        Place<JumpingColoredBomb>("Hopper", {1, 0}, 0);
+        Place<BombChipBase>(partner, {1, 1}, 1);
+        const int before = score->Value();
+        // What the copy's blast destroys is worth: not the copy, which shows no body, nor the
+        // landing chip, which is hit unpaid.
+        int destroyed = 0;
+        const Subscription going =
+            field->Events()->onStartDestroying.Subscribe([&](SlotContent& content, HitContext*) {
+                const auto* const worth = dynamic_cast<const IDestroyable*>(&content);
+                if (worth && !content.BodyName().empty() &&
+                    !(content.GetSlotModule() && content.GetSlotModule()->Slot() == At({2, 2})))
+                    destroyed += worth->ScoreReward();
+            });
+        Swipe({1, 0}, {1, 1});
+        ASSERT_TRUE(SettleCounting());
+        ASSERT_EQ(targets.size(), 2u) << partner;
+        // The jumping bomb's 50 and its partner's 60, as the catalogue gives them, once each.
+        EXPECT_EQ(score->Value() - before, 50 + 60 + destroyed) << partner;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/content/jumping_mix.h"
+#include "game/gameplay/score.h"
 #include "game/scripts/collection_goal.h"
 #include "jumping_board.h"
 
@@ -58,6 +59,26 @@ TEST_F(JumpMixes, SendOneFlightToTheBestSlotAndTheRestToTheNextBest) {
     EXPECT_TRUE(Rating()->busySlots.empty());
     // Both were jumping bombs, so the coloured one gives the flights its colour.
     EXPECT_EQ(field->GetContext()->Get<ColorCollectionGoal>()->collected, 1);
+}
+
+TEST_F(JumpMixes, PayForBothBombsAndWhatTheFlightsDestroy) {
+    BuildWith(pair, 3);
+    Recipe("Hopper", "HopJar", "Hops");
+    jumpers = {Place<JumpingColoredBomb>("Hopper", {1, 0}, 0), Place("HopJar", {1, 1})};
+    int worth = 0;
+    for (const auto& jumper : jumpers)
+        worth += jumper->ScoreReward();
+    ASSERT_GT(worth, 0);
+    const Subscription going =
+        field->Events()->onStartDestroying.Subscribe([&](SlotContent& content, HitContext*) {
+            if (const auto* const destroyable = dynamic_cast<const IDestroyable*>(&content))
+                worth += destroyable->ScoreReward();
+        });
+    const int before = score->Value();
+    Swipe({1, 0}, {1, 1});
+    ASSERT_TRUE(SettleCounting());
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(score->Value() - before, worth);
 }
 
 TEST_F(JumpMixes, StartOnlyAsManyFlightsAsThereAreFreeSlots) {
