@@ -6,6 +6,7 @@
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
 #include "game/content/bomb.h"
+#include "game/content/chip.h"
 #include "game/content/chip_mix.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/score.h"
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,14 +33,15 @@ void PrintTo(const Recipe& recipe, std::ostream* stream) {
     *stream << recipe.first << " + " << recipe.second << " -> " << recipe.mix;
 }
 
-// The shipped swap mode on a board of colours that make no line, with two bombs in the middle
-// of its third column.
+// A shipped mode on a board of colours that make no line and no group, with two bombs in the
+// middle of its third column.
 class BombMixes : public BoardGame, public testing::WithParamInterface<Recipe> {
 protected:
     static constexpr int2 lower{2, 1};
     static constexpr int2 upper{2, 2};
 
-    void Build(const std::string& below, const std::string& above) {
+    void Build(const std::string& below, const std::string& above,
+               const std::string& mode = "Swap") {
         std::vector<std::string> rows;
         for (int y = 4; y >= 0; --y) {
             std::string row;
@@ -46,10 +49,10 @@ protected:
                 row += std::string_view("POCWNA")[static_cast<std::size_t>((x + 2 * y) % 6)];
             rows.push_back(row);
         }
-        BoardGame::Build(rows, {.adjust = [&](Level& level) {
-                             Place(level, lower, below, 0);
-                             Place(level, upper, above, 1);
-                         }});
+        BoardGame::Build(rows, {.gameplay = mode, .adjust = [&](Level& level) {
+                                    Place(level, lower, below, 0);
+                                    Place(level, upper, above, 1);
+                                }});
         ASSERT_TRUE(Settle());
     }
 
@@ -105,6 +108,37 @@ TEST_P(BombMixes, MakeTheirMixWithOneSwapInEitherDirectionForOneMove) {
     }
 }
 
+TEST_P(BombMixes, MakeTheSameMixWithOneTapOrOneChainOfTheTwoForOneMove) {
+    const Recipe& recipe = GetParam();
+    for (const std::string mode : {"Tap", "Chain"}) {
+        SCOPED_TRACE(mode);
+        Build(recipe.first, recipe.second, mode);
+        const auto bombs = std::vector{ChipAt(lower), ChipAt(upper)};
+        // A chain takes only chips of a colour, also for a recipe: a bomb of none never mixes
+        // there.
+        const auto colored = [](const std::shared_ptr<Chip>& chip) {
+            return dynamic_cast<const IColored*>(chip.get()) != nullptr;
+        };
+        const bool mixes = mode == "Tap" || std::ranges::all_of(bombs, colored);
+        if (mode == "Tap")
+            Tap(lower);
+        else
+            Draw({lower, upper});
+        const auto made = MixesUntilSettled();
+        if (mixes) {
+            EXPECT_THAT(made, testing::ElementsAre(recipe.mix));
+            EXPECT_EQ(gameplay->Turns(), 1);
+            for (const auto& bomb : bombs)
+                EXPECT_FALSE(bomb->IsAlive());
+        } else {
+            EXPECT_THAT(made, testing::IsEmpty());
+            EXPECT_EQ(gameplay->Turns(), 0);
+        }
+        EXPECT_EQ(announcedPoints, score->Value());
+        NewSpace();
+    }
+}
+
 // What two bombs make: two of a kind their own mix, a line with the area bomb a wide cross, and a
 // jumping or node bomb with any other the mix that it leads.
 std::string MixOf(const std::string& a, const std::string& b) {
@@ -141,7 +175,7 @@ std::vector<Recipe> EveryPair() {
     return recipes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Swap, BombMixes, testing::ValuesIn(EveryPair()),
+INSTANTIATE_TEST_SUITE_P(Shipped, BombMixes, testing::ValuesIn(EveryPair()),
                          [](const testing::TestParamInfo<Recipe>& info) {
                              return info.param.first + info.param.second;
                          });
