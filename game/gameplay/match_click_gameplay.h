@@ -69,7 +69,7 @@ public:
     // Every group of two slots or more, each once, in the order of the board's slots.
     std::vector<std::vector<std::shared_ptr<Slot>>> FindMoves() const;
     // Whether a tap on the slot makes a mix: its current content is a bomb with a recipe, whose mix
-    // the catalogue holds, for the current content of a slot on one of its straight sides.
+    // the catalogue holds, for a chip that is the current content of a straight neighbour.
     bool CanMix(const Slot& slot) const;
     void ShowOverlay();
     void HideOverelay();
