@@ -237,15 +237,6 @@ std::vector<std::vector<std::shared_ptr<Slot>>> MatchClickGameplay::FindMoves() 
     return groups;
 }
 
-std::shared_ptr<ChipMixRecipe> MatchClickGameplay::FindRecipe(const Chip& bomb,
-                                                              const Chip& chip) const {
-    const Pair<std::string> chips(bomb.ID(), chip.ID());
-    for (const auto& recipe : mixes)
-        if (recipe && recipe->pair() == chips && HasMix(*recipe))
-            return recipe;
-    return nullptr;
-}
-
 std::shared_ptr<ChipMixRecipe>
 MatchClickGameplay::FindNeighbourRecipe(const BombChipBase& bomb, const Slot& slot,
                                         std::shared_ptr<Chip>& neighbour) const {
@@ -267,6 +258,12 @@ MatchClickGameplay::FindNeighbourRecipe(const BombChipBase& bomb, const Slot& sl
     return nullptr;
 }
 
+bool MatchClickGameplay::CanMix(const Slot& slot) const {
+    const auto bomb = std::dynamic_pointer_cast<BombChipBase>(slot.GetCurrentContent());
+    std::shared_ptr<Chip> neighbour;
+    return bomb && FindNeighbourRecipe(*bomb, slot, neighbour);
+}
+
 bool MatchClickGameplay::IsThereAnyPotentialTurns() {
     const auto set = GetSlots();
     if (!set)
@@ -283,18 +280,9 @@ bool MatchClickGameplay::IsThereAnyPotentialTurns() {
         }
     }
     // A lone bomb can be tapped only into a mix.
-    for (const auto& [coordinate, slot] : set->all) {
-        const auto bomb = std::dynamic_pointer_cast<BombChipBase>(slot->GetCurrentContent());
-        if (!bomb)
-            continue;
-        for (const Side side : Sides::straight) {
-            const auto near = (*slot)[side];
-            const auto chip =
-                near ? std::dynamic_pointer_cast<Chip>(near->GetCurrentContent()) : nullptr;
-            if (chip && FindRecipe(*bomb, *chip))
-                return true;
-        }
-    }
+    for (const auto& [coordinate, slot] : set->all)
+        if (CanMix(*slot))
+            return true;
     return false;
 }
 

@@ -68,8 +68,9 @@ public:
                                                const std::shared_ptr<Slot>& center) const;
     // Every group of two slots or more, each once, in the order of the board's slots.
     std::vector<std::vector<std::shared_ptr<Slot>>> FindMoves() const;
-    // The recipe of a bomb and a chip whose mix the catalogue holds, or null.
-    std::shared_ptr<ChipMixRecipe> FindRecipe(const Chip& bomb, const Chip& chip) const;
+    // Whether a tap on the slot makes a mix: its current content is a bomb with a recipe, whose mix
+    // the catalogue holds, for a chip that is the current content of a straight neighbour.
+    bool CanMix(const Slot& slot) const;
     void ShowOverlay();
     void HideOverelay();
 

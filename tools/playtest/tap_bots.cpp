@@ -2,7 +2,6 @@
 
 #include "game/board/slot.h"
 #include "game/board/slots.h"
-#include "game/content/bomb.h"
 #include "game/gameplay/match_click_gameplay.h"
 
 #include <algorithm>
@@ -13,20 +12,9 @@ namespace {
 // The bombs that a tap mixes with a neighbour, each as a group of its own cell.
 std::vector<TapBot::Group> Mixes(const MatchClickGameplay& gameplay) {
     std::vector<TapBot::Group> mixes;
-    for (const auto& [cell, slot] : gameplay.GetSlots()->all) {
-        const auto bomb = std::dynamic_pointer_cast<BombChipBase>(slot->GetCurrentContent());
-        if (!bomb)
-            continue;
-        for (const Side side : Sides::straight) {
-            const auto near = (*slot)[side];
-            const auto chip =
-                near ? std::dynamic_pointer_cast<Chip>(near->GetCurrentContent()) : nullptr;
-            if (chip && gameplay.FindRecipe(*bomb, *chip)) {
-                mixes.push_back({cell});
-                break;
-            }
-        }
-    }
+    for (const auto& [cell, slot] : gameplay.GetSlots()->all)
+        if (gameplay.CanMix(*slot))
+            mixes.push_back({cell});
     return mixes;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/drawing/sprite.h"
 #include "framework/bodies/asset_manager.h"
+#include "game/board/content_info.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
+#include "game/board/slot_info.h"
 #include "game/board/slots.h"
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
@@ -293,10 +295,12 @@ TEST_F(Taps, HitAColouredBombWithItsGroupWhenNoRecipeFitsAndGatherToTheNearestPl
     EXPECT_EQ(mode->Turns(), 1);
 }
 
-// A board with no group, whether the recipe is on, and whether the level is lost.
+// A board with no group, the cells whose chip a crate covers, whether the recipe is on, and whether
+// the level is lost.
 struct Stuck {
     std::string name;
     std::vector<std::string> rows;
+    std::vector<int2> crates;
     bool recipe;
     bool lost;
 };
@@ -307,23 +311,46 @@ TEST_P(StuckBoards, AreShuffledIntoAGroupOrLost) {
     const Stuck& stuck = GetParam();
     if (stuck.recipe)
         Recipe("Bomb", "Fruit");
-    Build(stuck.rows);
+    const auto cover = [&stuck](Level& level) {
+        const auto crate = LevelContent::GetItem<LevelContent>("Crate");
+        for (const auto& slot : level.slots)
+            if (std::ranges::find(stuck.crates, slot->coordinate) != stuck.crates.end())
+                slot->AddContent(std::make_shared<ContentInfo>(crate));
+    };
+    BoardGame::Build(stuck.rows, {.gameplay = "Tap", .generators = false, .adjust = cover});
+    mode = std::dynamic_pointer_cast<MatchClickGameplay>(gameplay);
+    ASSERT_TRUE(mode);
+    shuffleFailed = field->Events()->onShuffleIsNotPossible.Subscribe([this] { ++failures; });
+    ASSERT_TRUE(Settle());
+    // The rows as the grid reads them back: a crate shows its one layer.
+    std::vector<std::string> before = stuck.rows;
+    for (const int2 cell : stuck.crates)
+        before[before.size() - 1 - static_cast<std::size_t>(cell.Y())]
+              [2 * static_cast<std::size_t>(cell.X())] = '1';
     EXPECT_EQ(mode->IsLevelFailed(), stuck.lost);
     EXPECT_EQ(failures, stuck.lost ? 1 : 0);
-    if (stuck.lost)
-        EXPECT_EQ(Grid(), stuck.rows) << "a failed shuffle puts every chip back";
-    else
+    // A bomb that mixes is a move, and its board is left as it is.
+    EXPECT_EQ(Grid() != before, !stuck.lost && !stuck.recipe)
+        << "a failed shuffle puts every chip back";
+    if (!stuck.lost)
         EXPECT_TRUE(mode->IsThereAnyPotentialTurns());
     EXPECT_FALSE(mode->IsThereAnySolutions());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Play, StuckBoards,
-    testing::Values(Stuck{"Checkered", {"R B R", "B R B", "R B R"}, false, false},
-                    Stuck{"AllDifferent", {"R B G", "Y P O", "C W N"}, false, true},
+    testing::Values(Stuck{"Checkered", {"R B R", "B R B", "R B R"}, {}, false, false},
+                    Stuck{"AllDifferent", {"R B G", "Y P O", "C W N"}, {}, false, true},
+                    // A chip under a crate cannot be tapped, whatever its colour.
+                    Stuck{"PairUnderACrate", {"R R G", "Y P O", "C W N"}, {{1, 2}}, false, true},
                     // A bomb alone is no move, unless it mixes.
-                    Stuck{"LoneBomb", {"R B G", "Y p O", "C W N"}, false, true},
-                    Stuck{"LoneBombWithARecipe", {"R B G", "Y p O", "C W N"}, true, false}),
+                    Stuck{"LoneBomb", {"R B G", "Y p O", "C W N"}, {}, false, true},
+                    Stuck{"LoneBombWithARecipe", {"R B G", "Y p O", "C W N"}, {}, true, false},
+                    Stuck{"BombBesideCrates",
+                          {"R B G", "Y p O", "C W N"},
+                          {{1, 2}, {0, 1}, {2, 1}, {1, 0}},
+                          true,
+                          true}),
     [](const testing::TestParamInfo<Stuck>& info) { return info.param.name; });
 
 TEST_F(Taps, ReleasingOffTheBoardLeavesNothingForALaterMatchingTask) {
