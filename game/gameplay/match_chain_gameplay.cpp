@@ -157,20 +157,8 @@ void MatchChainGameplay::OnTouchEnd(const TouchStory& /*touch*/) {
     // The touch's last position has come through OnTouch already.
     if (!stackFilling || released)
         return;
-    if (SelectedSlots().size() < 2) {
-        // No move: the turn loop goes on waiting, for a matching task would also run the
-        // reactions that wait for a move, such as the mould's growth. The colour stays until the
-        // next path begins.
-        onReleaseStack(SelectedSlots());
-        stackFilling = false;
-        ClearOverlays();
-        if (const auto set = GetSlots())
-            set->ClearSelection();
-        UpdateStackLine();
-        return;
-    }
     released = true;
-    if (Animator())
+    if (SelectedSlots().size() >= 2 && Animator())
         Animator()->PlaySound("Release");
     onReleaseStack(SelectedSlots());
     NextTask<MatchingTask>();

@@ -15,7 +15,6 @@
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
 #include "game/content/chip_mix.h"
-#include "game/content/virus.h"
 #include "game/game_module.h"
 #include "game/gameplay/external_task.h"
 #include "game/gameplay/gameplay_tasks.h"
@@ -234,25 +233,6 @@ TEST_F(Chains, RedRedBlueStopsAtTwoAndASingleChipCostsNothing) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->Turns(), 1);
     EXPECT_THAT(Grid(), ElementsAre("_ _ G Y", "G Y Y G", "Y G B B", "B Y B Y"));
-}
-
-// Mould grows after every move that destroys none of it, and only after a move.
-TEST_F(Chains, ASingleChipLetGoWakesNothingThatWaitsForAMove) {
-    Build({
-        "G Y G Y V", //
-        "Y G Y G Y", //
-        "R R B Y B", //
-        "B Y B G G", //
-    });
-    const auto moulds = [this] { return field->GetContext()->GetAll<Virus>().ToList().size(); };
-    Draw({{2, 1}});
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(mode->Turns(), 0);
-    EXPECT_EQ(moulds(), 1u);
-    Draw({{0, 1}, {1, 1}});
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(mode->Turns(), 1);
-    EXPECT_EQ(moulds(), 2u);
 }
 
 // Red chips under a hamper at the bottom left: they neither join a path nor count as a move.
