@@ -7,8 +7,10 @@
 #include "game/board/level_color_settings.h"
 #include "game/board/level_content.h"
 #include "game/board/slot_content.h"
+#include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
 #include "game/content/chip.h"
+#include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
 #include "game/content/extended_chip_generator.h"
 #include "game/gameplay/chip_physic.h"
@@ -111,12 +113,17 @@ void CheckColours(const DataNode& grid, const std::vector<std::string>& rows, in
         }
 }
 
+// The catalogue's chip that a node names.
+std::shared_ptr<const SlotContent> ChipOf(const DataNode& node) {
+    const auto piece = Item<SlotContent>(node, "piece");
+    if (!std::dynamic_pointer_cast<const Chip>(piece))
+        node.Fail(fmt::format("'{}' is no chip", piece->ID()));
+    return piece;
+}
+
 // The catalogue's chip that a `piece` key names.
 std::shared_ptr<const SlotContent> Piece(const DataNode& node) {
-    const auto piece = Item<SlotContent>(node.At("piece"), "piece");
-    if (!std::dynamic_pointer_cast<const Chip>(piece))
-        node.At("piece").Fail(fmt::format("'{}' is no chip", piece->ID()));
-    return piece;
+    return ChipOf(node.At("piece"));
 }
 
 // The mixed generators that stand in for the plain ones, each with the weighted cases of the
@@ -169,6 +176,46 @@ std::vector<std::shared_ptr<ContentInfo>> Limits(const DataNode& source) {
     return limits;
 }
 
+// The charges that the generators at the tops of some columns hand out before their own chips, each
+// a column counted from 1 at the left and its pieces in the order they drop.
+void AddCharges(Level& level, const DataNode& source) {
+    const DataNode* const list = source.Find("charges");
+    if (!list)
+        return;
+    const auto charge = LevelContent::GetItem<ChipGeneratorCharge>(Defaults::charge);
+    if (!charge)
+        list->Fail(fmt::format("The catalogue has no charge '{}'", Defaults::charge));
+    std::set<int> columns;
+    for (const DataNode& entry : list->Items()) {
+        entry.AllowKeys({"column", "pieces"});
+        const DataNode& column = entry.At("column");
+        const int x = Number(column, 1, level.Width()) - 1;
+        if (!columns.insert(x).second)
+            column.Fail(fmt::format("Column {} has a charge already", x + 1));
+        // The column's topmost generator, where the refill of the column starts.
+        std::shared_ptr<SlotInfo> top;
+        for (const auto& slot : level.slots)
+            if (slot->coordinate.X() == x && (!top || slot->coordinate.Y() > top->coordinate.Y()) &&
+                std::ranges::any_of(slot->Content(), [](const auto& content) {
+                    return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) !=
+                           nullptr;
+                }))
+                top = slot;
+        if (!top)
+            column.Fail(fmt::format("Column {} has no generator to charge", x + 1));
+        auto design = std::make_shared<ContentInfo>(charge);
+        auto& chips = design->GetVariable<ChipGeneratorChargeVariable>()->chips;
+        for (const DataNode& piece : entry.At("pieces").Items()) {
+            auto chip = std::make_shared<ContentInfo>(ChipOf(piece));
+            chip->Variables();
+            chips.push_back(std::move(chip));
+        }
+        if (chips.empty())
+            entry.At("pieces").Fail("A charge needs a piece");
+        top->AddContent(std::move(design));
+    }
+}
+
 std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     auto level = std::make_shared<Level>();
     level->gamePlay = Item<LevelGameplay>(source.Find("gameplay")
@@ -209,6 +256,7 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     }
     if (level->Width() > Level::maxSize || level->Height() > Level::maxSize)
         board.Fail(fmt::format("A board is at most {} cells wide and high", Level::maxSize));
+    AddCharges(*level, source);
     return level;
 }
 
@@ -355,10 +403,10 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world",   "order",    "name",      "stars",     "moves",
-                      "colours", "goals",    "board",     "coats",     "jelly",
-                      "baskets", "specials", "teleports", "generator", "limits",
-                      "seed",    "gameplay", "physic",    "bonus",     "complete"});
+    source.AllowKeys({"world",     "order",     "name",    "stars",   "moves",   "colours",
+                      "goals",     "board",     "coats",   "jelly",   "baskets", "specials",
+                      "teleports", "generator", "limits",  "charges", "seed",    "gameplay",
+                      "physic",    "bonus",     "complete"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));

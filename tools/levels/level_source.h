@@ -24,6 +24,8 @@ struct Defaults {
     // The generator of a level that lists its cases, and the cap of its limits.
     static constexpr std::string_view generator = "MixedGenerator";
     static constexpr std::string_view limiter = "Limiter";
+    // The queue of chips that a column's generator hands out before its own.
+    static constexpr std::string_view charge = "Charge";
 };
 
 // Builds the game's document of one level from its source, a YAML map whose keys docs/levels.md

@@ -4,6 +4,7 @@
 #include "game/board/field.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
+#include "game/board/slot_module.h"
 #include "game/content/chip.h"
 #include "game/content/teleport.h"
 #include "tests/support/board_game.h"
@@ -105,6 +106,25 @@ TEST_F(Teleports, OnOneTargetLoseNoChip) {
     Frame(2);
     EXPECT_EQ(ChipAt({1, 3}), kept);
     EXPECT_EQ(ChipAt(home), nullptr);
+}
+
+TEST_F(Teleports, FedFromAboveAndSharingOneTargetFillEveryCellAndLoseNoChip) {
+    // Two columns fall into teleports that both send to the head of a lower column between them.
+    // Their chips settle in both entrances at the same step, and generators refill the columns.
+    BoardGame::Build({"? . ? G B", "_ . _ Y G", ". _ . R Y", ". _ . B Y"},
+                     {.adjust = Portals({{0, 2}, {2, 2}}, {1, 1})});
+    ASSERT_TRUE(Settle()) << Report();
+    EXPECT_THAT(Grid(), testing::Each(testing::Not(testing::HasSubstr("_"))))
+        << testing::PrintToString(Grid());
+    // Every chip lies in the one slot that holds it, and none was lost on the way: the ten that
+    // the level placed are all there, beside the four made as they moved down.
+    const auto chips = Chips();
+    EXPECT_EQ(chips.size(), 14U);
+    for (const auto& chip : chips) {
+        ASSERT_TRUE(chip->GetSlotModule() && chip->GetSlotModule()->Slot());
+        EXPECT_EQ(chip->GetSlotModule()->Slot()->GetContent<Chip>(), chip);
+    }
+    EXPECT_EQ(std::ranges::count(chips, SlotContent::EmitType::Generated, &Chip::emitType), 4);
 }
 
 struct Interruption {

@@ -135,6 +135,22 @@ TEST_F(LevelSources, DrawTheGeneratorsChipsFromWeightedCasesWithinTheLimits) {
     EXPECT_EQ(level.extensions[2]->GetVariable<CountVariable>()->value, 2);
 }
 
+TEST_F(LevelSources, ChargeTheGeneratorAtTheTopOfAColumn) {
+    const auto script = Compile(WithMore("charges: [{column: 3, pieces: [Bomb, Fruit]}]\n"));
+    const auto& level = *script->GetNodes<BuildLevelNode>()[0]->level;
+    // Column 3 has a hole in its top row, so its generator stands in the cell under it.
+    std::vector<std::string> charges;
+    for (const auto& slot : level.slots)
+        for (const auto& entry : slot->Content())
+            if (const auto charge = entry->GetVariable<ChipGeneratorChargeVariable>()) {
+                std::string text = slot->coordinate.ToString();
+                for (const auto& chip : charge->chips)
+                    text += " " + chip->ID();
+                charges.push_back(text);
+            }
+    EXPECT_THAT(charges, ElementsAre("(2, 0) Bomb Fruit"));
+}
+
 TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
     const std::vector<std::pair<std::string, std::string>> faults = {
         {WithMore("mvoes: 3\n"), "7.yaml:13: Unknown key 'mvoes'"},
@@ -154,6 +170,11 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {WithMore("generator: [{piece: Fruit, weight: 0}]\n"), "7.yaml:13: 0 is not from 1"},
         {WithMore("generator: [{piece: Fruit, wieght: 1}]\n"), "7.yaml:13: Unknown key 'wieght'"},
         {WithMore("limits: [{piece: Bomb, count: 2}]\n"), "7.yaml:13: Limits hold back"},
+        {WithMore("charges: [{column: 4, pieces: [Bomb]}]\n"), "7.yaml:13: 4 is not from 1 to 3"},
+        {WithMore("charges: [{column: 1, pieces: [Crate]}]\n"), "7.yaml:13: 'Crate' is no chip"},
+        {WithMore("charges: [{column: 1, pieces: []}]\n"), "7.yaml:13: A charge needs a piece"},
+        {WithMore("charges: [{column: 1, pieces: [Bomb]}, {column: 1, pieces: [Bomb]}]\n"),
+         "7.yaml:13: Column 1 has a charge already"},
     };
     for (const auto& [yaml, fault] : faults)
         EXPECT_THAT(FaultOf(yaml), HasSubstr(fault));
