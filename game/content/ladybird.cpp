@@ -111,16 +111,21 @@ Routine Ladybird::Move(Targets targets) {
             side = straight;
     co_yield Turning(from, static_cast<float>(Sides::ToAngle(side)));
 
-    // Only a chip is eaten: whatever else came into the cell meanwhile is left alone.
-    if (IsEdible(*target)) {
+    // Only a chip is eaten: whatever else came into the cell meanwhile is left alone, and the
+    // ladybird stays. It takes the cell as it eats, so that nothing falls or is sent into the
+    // emptied cell during the walk, to be pushed out of it on arrival.
+    const bool eats = IsEdible(*target) && IsAlive();
+    if (eats) {
         target->GetCurrentContent()->HideAndKill();
         if (animator)
             animator->PlaySound("Eat");
+        target->AddContent(std::static_pointer_cast<Ladybird>(shared_from_this()));
+        lastCoord = target->coordinate;
     }
 
     const Vector2 start = own->Position();
     const Vector2 end = target->Position();
-    for (float time = 0; time < walkTime; time += FrameTime::Delta()) {
+    for (float time = 0; eats && time < walkTime; time += FrameTime::Delta()) {
         const float progress = std::clamp(EasingFunctions::OutCubic(time / walkTime), 0.f, 1.f);
         // A position ignores moves too small to see, so the last steps of the ease stay short of
         // the end: otherwise the final placement would be one of them, and the ladybird would
@@ -130,11 +135,8 @@ Routine Ladybird::Move(Targets targets) {
             SetPosition(at);
         co_yield NextStep;
     }
-    SetPosition(end);
-    if (IsAlive()) {
-        target->AddContent(std::static_pointer_cast<Ladybird>(shared_from_this()));
-        lastCoord = target->coordinate;
-    }
+    if (eats)
+        SetPosition(end);
     if (animator && walking)
         co_yield animator->StopAndWait(walking);
     if (const auto body = Body().ToHandle())

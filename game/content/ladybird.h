@@ -36,7 +36,8 @@ public:
     void OnChangeSlot() override;
 
     // One walk: it draws one of its neighbours among the targets, takes it off the list, turns to
-    // it, eats its chip and walks into its cell. Without such a neighbour it stays.
+    // it, eats its chip, taking its cell at once, and walks there. Without such a neighbour, or
+    // when the cell no longer holds a chip that it may eat once it has turned, it stays.
     Routine Move(Targets targets);
     // It turns upward, leaves its slot and flies off for 4 s; it is not killed.
     Routine Collecting() override;

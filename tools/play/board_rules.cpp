@@ -34,9 +34,10 @@ void CheckChip(const Field& field, const Chip& chip, std::vector<std::string>& b
     const auto* const module = chip.GetSlotModule();
     const auto slot = module ? module->Slot() : nullptr;
     const std::string name = fmt::format("chip {} ", chip.ID());
-    // A collected ingredient has left the board for good, and stays only for its last clip.
+    // A collected ingredient has left the board for good, and stays only for its last clip; so
+    // does a chip that was hidden and is being killed, such as one that mould took over.
     if (const auto* const ingredient = dynamic_cast<const Ingredient*>(&chip);
-        !slot && ingredient && ingredient->WasCollected())
+        !slot && (chip.IsDestroyed() || (ingredient && ingredient->WasCollected())))
         return;
     if (!slot) {
         broken.push_back(name + "is in no slot");

@@ -76,5 +76,28 @@ TEST_F(Ladybirds, DoNotEatInTheMoveInWhichTheyFellButInTheNext) {
         << testing::PrintToString(Grid());
 }
 
+// The plum beside the ladybird is a teleport's target, and an orange waits in the teleport for it
+// to empty. The ladybird holds the cell from the moment it eats, so the orange stays where it is.
+TEST_F(Ladybirds, HoldTheCellTheyEatIntoAgainstATeleport) {
+    Build({"R R Y R G", "3 3 3 3 3", "W P 3 3 O"},
+          {.generators = false, .adjust = [](Level& level) {
+               Place(level, {{{0, 0}, "Ladybird"}});
+               for (const auto& slot : level.slots)
+                   if (slot->coordinate == int2(4, 0)) {
+                       auto teleport = std::make_shared<ContentInfo>(
+                           LevelContent::GetItem<LevelContent>("Teleport"));
+                       teleport->GetVariable<CoordinateVariable>()->value = int2(1, 0);
+                       slot->AddContent(teleport);
+                   }
+           }});
+    ASSERT_TRUE(Settle());
+    const auto orange = ChipAt({4, 0});
+    Swipe({2, 2}, {3, 2});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CellsOf<Ladybird>(*field), std::vector<int2>{int2(1, 0)});
+    EXPECT_EQ(ChipAt({4, 0}), orange);
+    EXPECT_EQ(orange->GetSlotModule()->Slot(), At({4, 0}));
+}
+
 } // namespace
 } // namespace KMatchThree::ObstacleTesting
