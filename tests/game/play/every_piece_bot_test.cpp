@@ -30,9 +30,6 @@
 namespace KMatchThree {
 namespace {
 
-// A generator's queue of chips that it plays out before it draws.
-constexpr auto items = R"({type: KMatchThree.Core.ChipGeneratorCharge, ID: Charge})";
-
 std::shared_ptr<ContentInfo> Design(const std::string& id) {
     return std::make_shared<ContentInfo>(LevelContent::GetItem<LevelContent>(id));
 }
@@ -137,8 +134,6 @@ void EveryPiece(Level& level) {
 // which may be no move at all.
 class EveryPieceBot : public BoardGame, public testing::WithParamInterface<std::string> {
 protected:
-    EveryPieceBot() : BoardGame(items) {}
-
     void Start() {
         Build(rows,
               {.gameplay = GetParam(), .generators = false, .colours = 5, .adjust = EveryPiece});
@@ -238,7 +233,8 @@ TEST_P(EveryPieceBot, SettlesEveryTurnOfTwoThousand) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("seconds", std::to_string(seconds));
     EXPECT_GT(gameplay->Turns(), 1000);
-    // It met every piece on its way, and most of the mixes.
+    // It met every piece on its way, and most of the mixes (a chain takes no bomb without a
+    // colour, so it makes fewer).
     for (const char* id :
          {"LineAcross", "LineDown", "Bomb", "Jump", "JumpJar", "Chocolate", "Coconut", "Acorn",
           "Ladybird", "Mould", "Jelly", "Crate", "Honey", "Hamper"})
@@ -246,7 +242,7 @@ TEST_P(EveryPieceBot, SettlesEveryTurnOfTwoThousand) {
     EXPECT_GE(std::ranges::count_if(std::vector<std::string>{"BigBlast", "CrossLines", "WideCross",
                                                              "Swarm", "Mixable"},
                                     [this](const std::string& mix) { return met.contains(mix); }),
-              4);
+              3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, EveryPieceBot, testing::Values("Swap", "Tap", "Chain"),
