@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace KMatchThree {
 
@@ -25,5 +29,25 @@ public:
 private:
     std::uint32_t state;
 };
+
+// Plays so many moves, each by `move`, and checks the board after each by `atRest`, which is given
+// the move's number. It stops at the first fatal failure, and records the seconds that the moves
+// took.
+template <class Move, class AtRest>
+void PlayMoves(int moves, Move move, AtRest atRest) {
+    const auto began = std::chrono::steady_clock::now();
+    for (int turn = 1; turn <= moves; ++turn) {
+        move();
+        if (testing::Test::HasFatalFailure()) {
+            ADD_FAILURE() << "in move " << turn;
+            return;
+        }
+        atRest(turn);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - began;
+    testing::Test::RecordProperty("seconds", std::to_string(seconds.count()));
+}
 
 } // namespace KMatchThree

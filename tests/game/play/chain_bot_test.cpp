@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 namespace KMatchThree {
 namespace {
 
@@ -55,17 +53,14 @@ TEST_P(ChainBotAtARate, SettlesAfterEveryOneOfItsRandomPaths) {
     settleBudget = 60 * GetParam();
     Start(7, 5);
     Picks picks(static_cast<std::uint32_t>(GetParam()));
-    const auto began = std::chrono::steady_clock::now();
-    for (int move = 1; move <= botMoves; ++move) {
-        ASSERT_NO_FATAL_FAILURE(Move(picks));
-        ASSERT_FALSE(mode->IsLevelFailed()) << "after move " << move;
-        ASSERT_THAT(Play::BrokenRules(*mode, *field, announcedPoints), testing::IsEmpty())
-            << "after move " << move;
-        ASSERT_TRUE(mode->SelectedSlots().empty()) << "after move " << move;
-    }
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    RecordProperty("seconds", std::to_string(seconds));
+    ASSERT_NO_FATAL_FAILURE(PlayMoves(
+        botMoves, [&] { Move(picks); },
+        [&](int move) {
+            ASSERT_FALSE(mode->IsLevelFailed()) << "after move " << move;
+            ASSERT_THAT(Play::BrokenRules(*mode, *field, announcedPoints), testing::IsEmpty())
+                << "after move " << move;
+            ASSERT_TRUE(mode->SelectedSlots().empty()) << "after move " << move;
+        }));
     EXPECT_GT(mode->Turns(), botMoves / 2);
 }
 

@@ -23,7 +23,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <set>
 
@@ -221,17 +220,14 @@ TEST_P(EveryPieceBot, SettlesEveryTurnOfTwoThousand) {
     settleBudget = 1200;
     Start();
     Picks picks(29);
-    const auto began = std::chrono::steady_clock::now();
-    for (int move = 1; move <= 2000; ++move) {
-        ASSERT_NO_FATAL_FAILURE(Move(picks)) << "move " << move;
-        ASSERT_FALSE(gameplay->IsLevelFailed()) << "after move " << move;
-        ASSERT_FALSE(gameplay->IsLevelComplete()) << "after move " << move;
-        ASSERT_THAT(Play::BrokenRules(*gameplay, *field, announcedPoints), testing::IsEmpty())
-            << "after move " << move << testing::PrintToString(Grid());
-    }
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    RecordProperty("seconds", std::to_string(seconds));
+    ASSERT_NO_FATAL_FAILURE(PlayMoves(
+        2000, [&] { Move(picks); },
+        [&](int move) {
+            ASSERT_FALSE(gameplay->IsLevelFailed()) << "after move " << move;
+            ASSERT_FALSE(gameplay->IsLevelComplete()) << "after move " << move;
+            ASSERT_THAT(Play::BrokenRules(*gameplay, *field, announcedPoints), testing::IsEmpty())
+                << "after move " << move << testing::PrintToString(Grid());
+        }));
     EXPECT_GT(gameplay->Turns(), 1000);
     // It met every piece on its way, and most of the mixes (a chain takes no bomb without a
     // colour, so it makes fewer).
