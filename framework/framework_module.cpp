@@ -40,6 +40,7 @@
 #include "framework/spaces/register_spaces.h"
 #include "framework/storage/property_storage.h"
 #include "framework/storage/register_storage.h"
+#include "framework/store/register_store.h"
 #include "framework/user_path/register_user_path.h"
 #include "framework/user_path/user_path.h"
 
@@ -92,6 +93,7 @@ void RegisterFramework() {
     RegisterLocalization();
     RegisterSound();
     RegisterIntegrations();
+    RegisterStore();
     RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
