@@ -18,6 +18,7 @@
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
+#include "framework/features/register_features.h"
 #include "framework/integrations/analytic.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
@@ -111,6 +112,7 @@ void RegisterFramework() {
     RegisterColors();
     RegisterShapes();
     ComposedPages::RegisterComposed();
+    RegisterFeatures();
     RegisterLaunchSteps();
 }
 
