@@ -94,7 +94,6 @@ void RegisterFramework() {
     RegisterLocalization();
     RegisterSound();
     RegisterIntegrations();
-    RegisterStore();
     RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
@@ -114,6 +113,8 @@ void RegisterFramework() {
     ComposedPages::RegisterComposed();
     RegisterFeatures();
     RegisterLaunchSteps();
+    // After the framework's steps of its launch order, and the classes it builds on.
+    RegisterStore();
 }
 
 } // namespace Kovalt
