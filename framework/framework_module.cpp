@@ -18,6 +18,7 @@
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
+#include "framework/features/register_features.h"
 #include "framework/integrations/analytic.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
@@ -113,6 +114,8 @@ void RegisterFramework() {
     RegisterLaunchSteps();
     // After the framework's steps of its launch order, and the classes it builds on.
     RegisterStore();
+    // The lives fill packs of the store.
+    RegisterFeatures();
 }
 
 } // namespace Kovalt
