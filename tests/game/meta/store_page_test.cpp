@@ -18,9 +18,15 @@ namespace {
 // The shipped store, with the adverts that the shipped game plays offline.
 class StorePageTest : public GameTest {
 protected:
-    explicit StorePageTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {
+    explicit StorePageTest(HeadlessOptions options = {}, bool overMap = false)
+        : GameTest(std::move(options)) {
         platform->SetAds(std::make_shared<SampleAdService>());
         LaunchGame();
+        if (overMap) {
+            Tap(ObjectAt("Screen/Title/Safe/Play"));
+            RunFrames(90);
+            EXPECT_EQ(Page::GetCurrent()->ID(), "Map");
+        }
         Page::Get("Store")->Show();
         RunFrames(30);
     }
@@ -77,10 +83,11 @@ protected:
         : StorePageTest({.width = std::get<1>(GetParam()),
                          .height = 1920,
                          .draw = true,
-                         .language = std::get<0>(GetParam())}) {}
+                         .language = std::get<0>(GetParam())},
+                        true) {}
 };
 
-TEST_P(DrawnStorePage, ShowsEveryGood) {
+TEST_P(DrawnStorePage, ShowsEveryGoodOverTheMap) {
     Inventory::Get()->EarnItems("Coins", 75);
     UIRefresh::Invoke();
     RunFrames(10);
