@@ -95,6 +95,8 @@ public:
             Shoot(HeadlessGame::CurrentPage(), "Title");
             road.OpenMap();
             Shoot("Map", "Map");
+            Page::Get("Store")->Show();
+            Shoot("Store", "Store");
             return;
         }
         const bool pictures = job.tour == Tour::Start;
@@ -193,7 +195,7 @@ private:
 std::string WhatOf(const ShotJob& job) {
     const std::string level = job.level > 0 ? fmt::format("level {}", job.level) : "the level file";
     switch (job.tour) {
-    case Tour::Pages: return "the title and the map";
+    case Tour::Pages: return "the title, the map and the store";
     case Tour::Start: return level;
     case Tour::Win: return level + " won";
     case Tour::Loss: return level + " lost";
@@ -224,9 +226,9 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
 }
 
 // The pages that the tours picture.
-constexpr std::string_view pictured[] = {"Title",           "Map",           "LevelSelected",
-                                         "Loading",         "Field",         "Pause",
-                                         "GoalsAreReached", "LevelComplete", "LevelFailed"};
+constexpr std::string_view pictured[] = {"Title",       "Map",   "LevelSelected",   "Loading",
+                                         "Field",       "Pause", "GoalsAreReached", "LevelComplete",
+                                         "LevelFailed", "Store"};
 
 // What the tours depend on, from a game of its own.
 struct GameFacts {
