@@ -164,8 +164,11 @@ Routine FieldBooster::Activation() {
 
 void FieldBooster::SetupBody(VirtualizedScrollItemBody& body) {
     Booster::SetupBody(body);
-    const Handle<ContentAnimator> clips =
-        body.Object().GetComponentInChildren<ContentAnimator>(Inactive::Include);
+    // Below the item's root, whose own animator, if any, is its button's.
+    Handle<ContentAnimator> clips;
+    for (const SceneObject* child : body.Object().Children())
+        if ((clips = child->GetComponentInChildren<ContentAnimator>(Inactive::Include)))
+            break;
     if (!clips)
         return;
     if (IsActivated()) {
