@@ -4,6 +4,7 @@
 #include "game/board/level_extension.h"
 #include "game/content/block.h"
 #include "game/content/bomb.h"
+#include "game/content/booster.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
@@ -134,6 +135,14 @@ void RegisterPhysics() {
     AddCoreClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");
 }
 
+void RegisterBoosters() {
+    AddCoreClass<Booster, LevelContent>("Booster").Abstract();
+    AddComponentClass<BoosterButton, VirtualizedScrollItemBody>(GameModule(),
+                                                                "KMatchThree.Core.BoosterButton");
+    AddComponentClass<BoosterAnimationBody, SpaceObject>(GameModule(),
+                                                         "KMatchThree.Core.BoosterAnimationBody");
+}
+
 } // namespace
 
 void RegisterContent() {
@@ -149,6 +158,7 @@ void RegisterContent() {
     RegisterObstacles();
     RegisterFlow();
     RegisterPhysics();
+    RegisterBoosters();
 }
 
 } // namespace KMatchThree::inline Core
