@@ -15,6 +15,7 @@
 #include "game/content/jelly.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
+#include "game/content/level_booster.h"
 #include "game/content/ladybird.h"
 #include "game/content/line_explosion_mix.h"
 #include "game/content/lined_bomb.h"
@@ -141,6 +142,11 @@ void RegisterBoosters() {
                                                                 "KMatchThree.Core.BoosterButton");
     AddComponentClass<BoosterAnimationBody, SpaceObject>(GameModule(),
                                                          "KMatchThree.Core.BoosterAnimationBody");
+    AddCoreClass<LevelBooster, Booster>("LevelBooster").Abstract();
+    AddCoreClass<BombsBooster, LevelBooster>("BombsBooster");
+    AddCoreClass<LevelBoosterSetBase, LevelScriptExtension>("LevelBoosterSetBase").Abstract();
+    AddCoreClass<LevelBoosterSetAll, LevelBoosterSetBase>("LevelBoosterSetAll");
+    AddCoreClass<LevelBoosterSet, LevelBoosterSetBase>("LevelBoosterSet");
 }
 
 } // namespace
