@@ -4,6 +4,7 @@
 #include "game/board/level_extension.h"
 #include "game/content/block.h"
 #include "game/content/bomb.h"
+#include "game/content/booster.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
@@ -15,6 +16,7 @@
 #include "game/content/jelly.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
+#include "game/content/level_booster.h"
 #include "game/content/ladybird.h"
 #include "game/content/line_explosion_mix.h"
 #include "game/content/lined_bomb.h"
@@ -137,6 +139,19 @@ void RegisterPhysics() {
     AddCoreClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");
 }
 
+void RegisterBoosters() {
+    AddCoreClass<Booster, LevelContent>("Booster").Abstract();
+    AddComponentClass<BoosterButton, VirtualizedScrollItemBody>(GameModule(),
+                                                                "KMatchThree.Core.BoosterButton");
+    AddComponentClass<BoosterAnimationBody, SpaceObject>(GameModule(),
+                                                         "KMatchThree.Core.BoosterAnimationBody");
+    AddCoreClass<LevelBooster, Booster>("LevelBooster").Abstract();
+    AddCoreClass<BombsBooster, LevelBooster>("BombsBooster");
+    AddCoreClass<LevelBoosterSetBase, LevelScriptExtension>("LevelBoosterSetBase").Abstract();
+    AddCoreClass<LevelBoosterSetAll, LevelBoosterSetBase>("LevelBoosterSetAll");
+    AddCoreClass<LevelBoosterSet, LevelBoosterSetBase>("LevelBoosterSet");
+}
+
 // The boosters used on the board, their panel and the sets that offer them.
 void RegisterFieldBoosters() {
     AddCoreClass<FieldBooster, Booster>("FieldBooster").Abstract();
@@ -164,6 +179,7 @@ void RegisterContent() {
     RegisterObstacles();
     RegisterFlow();
     RegisterPhysics();
+    RegisterBoosters();
     RegisterFieldBoosters();
 }
 
