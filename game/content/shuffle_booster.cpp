@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::string_view openEvent = "Open";
 constexpr float arcHeight = 1.4f;
+constexpr float arrivalSlack = 1e-4f;
 
 } // namespace
 
@@ -105,7 +106,11 @@ Routine ShuffleBooster::MoveChip(std::shared_ptr<Chip> chip, Vector2 targetPosit
         chip->SetPosition(start + (targetPosition - start) * eased +
                           Vector2(0, arcHeight * KMath::SinNatural(t)));
         co_yield NextStep;
+        // Sums of deltas fall short of 1 by a hair, and a chip set down that close to its target
+        // would not be moved onto it: such a hair counts as arrived.
         t += Time().Delta() / duration;
+        if (t > 1 - arrivalSlack)
+            t = 1;
     }
     chip->SetPosition(targetPosition);
 }
