@@ -11,6 +11,7 @@
 #include "game/content/chip_mix.h"
 #include "game/content/explosion_mix.h"
 #include "game/content/extended_chip_generator.h"
+#include "game/content/field_booster.h"
 #include "game/content/ingredient.h"
 #include "game/content/jelly.h"
 #include "game/content/jumping_bomb.h"
@@ -19,7 +20,9 @@
 #include "game/content/ladybird.h"
 #include "game/content/line_explosion_mix.h"
 #include "game/content/lined_bomb.h"
+#include "game/content/lollipop_booster.h"
 #include "game/content/node_bomb.h"
+#include "game/content/shuffle_booster.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/content/virus.h"
@@ -149,6 +152,18 @@ void RegisterBoosters() {
     AddCoreClass<LevelBoosterSet, LevelBoosterSetBase>("LevelBoosterSet");
 }
 
+// The boosters used on the board, their panel and the sets that offer them.
+void RegisterFieldBoosters() {
+    AddCoreClass<FieldBooster, Booster>("FieldBooster").Abstract();
+    AddCoreClass<FieldBoosterSlotBased, FieldBooster>("FieldBoosterSlotBased").Abstract();
+    AddCoreClass<LollipopBooster, FieldBoosterSlotBased>("LollipopBooster");
+    AddCoreClass<ShuffleBooster, FieldBoosterSlotBased>("ShuffleBooster");
+    AddCoreClass<FieldBoosterSetBase, LevelExtension>("FieldBoosterSetBase").Abstract();
+    AddCoreClass<FieldBoosterSetAll, FieldBoosterSetBase>("FieldBoosterSetAll");
+    AddCoreClass<FieldBoosterSet, FieldBoosterSetBase>("FieldBoosterSet");
+    AddComponentClass<FieldBoosterUI, Behaviour>(GameModule(), "KMatchThree.Core.FieldBoosterUI");
+}
+
 } // namespace
 
 void RegisterContent() {
@@ -165,6 +180,7 @@ void RegisterContent() {
     RegisterFlow();
     RegisterPhysics();
     RegisterBoosters();
+    RegisterFieldBoosters();
 }
 
 } // namespace KMatchThree::inline Core
