@@ -406,7 +406,8 @@ std::shared_ptr<ContentInfo> BoosterSet(const DataNode& source, std::string_view
     std::vector<std::string> ids;
     for (const DataNode& entry : node->Items()) {
         const auto booster = Item<Booster>(entry, "booster");
-        const bool isLevelBooster = std::dynamic_pointer_cast<const LevelBooster>(booster) != nullptr;
+        const bool isLevelBooster =
+            std::dynamic_pointer_cast<const LevelBooster>(booster) != nullptr;
         if (isLevelBooster != beforeTheLevel)
             entry.Fail(fmt::format("'{}' is used {}", booster->ID(),
                                    isLevelBooster ? "before the level" : "on the board"));
@@ -445,9 +446,9 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world",     "order",     "name",    "stars",   "moves",   "colours",
-                      "goals",     "board",     "coats",   "jelly",   "baskets", "specials",
-                      "teleports", "generator", "limits",  "charges", "seed",    "gameplay",
+    source.AllowKeys({"world",     "order",     "name",     "stars",    "moves",        "colours",
+                      "goals",     "board",     "coats",    "jelly",    "baskets",      "specials",
+                      "teleports", "generator", "limits",   "charges",  "seed",         "gameplay",
                       "physic",    "bonus",     "complete", "boosters", "fieldBoosters"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;

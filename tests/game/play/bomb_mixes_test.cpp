@@ -166,8 +166,8 @@ std::string MixOf(const std::string& a, const std::string& b) {
 
 // Every ordered pair of the catalogue's bombs.
 std::vector<Recipe> EveryPair() {
-    const std::vector<std::string> bombs{"Bomb",      "LineAcross", "LineDown",     "Jump",
-                                         "JumpJar",   "Chocolate",  "Coconut", "ChocolateBomb"};
+    const std::vector<std::string> bombs{"Bomb",    "LineAcross", "LineDown", "Jump",
+                                         "JumpJar", "Chocolate",  "Coconut",  "ChocolateBomb"};
     std::vector<Recipe> recipes;
     for (const auto& first : bombs)
         for (const auto& second : bombs)
