@@ -23,7 +23,9 @@
 #include "game/presentation/field_rect_controller.h"
 #include "game/scripts/level_script.h"
 #include "tests/support/board_game.h"
+#include "tests/support/pictures.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace KMatchThree {
@@ -40,7 +42,7 @@ constexpr auto pages = "{type: Page, ID: Store, defaultMode: 2}";
 // screen, whose list shows every field booster of the catalogue.
 class FieldBoosters : public BoardGame {
 protected:
-    FieldBoosters() : BoardGame(items, {}, {}, pages) {
+    explicit FieldBoosters(HeadlessOptions options = {}) : BoardGame(items, {}, options, pages) {
         // The pause page pauses a level's space, which a plain test space is not.
         space->Destroy();
         Frame();
@@ -302,6 +304,63 @@ TEST_F(FieldBoostersOfAGoneBoard, WithThePanelShown) {
 TEST_F(FieldBoostersOfAGoneBoard, WhileThePanelComesIn) {
     KillWhileWorking(false);
 }
+
+// The level's screen at the phone's and a tablet's shape, in both languages: the list below the
+// board, the lollipop's panel in the room that the board has made, and the shuffle's swirl.
+struct Screen {
+    int width;
+    SystemLanguage language;
+};
+
+class FieldBoosterPictures : public FieldBoosters, public testing::WithParamInterface<Screen> {
+protected:
+    FieldBoosterPictures()
+        : FieldBoosters({.width = GetParam().width,
+                         .height = 1920,
+                         .draw = true,
+                         .language = GetParam().language}) {}
+
+    void Keep(std::string_view what) {
+        KeepPicture(
+            platform->Capture(),
+            fmt::format("field_boosters_{}_{}x1920_{}", what, GetParam().width,
+                        GetParam().language == SystemLanguage::German ? "German" : "English"));
+    }
+};
+
+TEST_P(FieldBoosterPictures, ShowTheListThePanelAndTheSwirl) {
+    Inventory::Get()->EarnItems("Lollipop", 3);
+    Inventory::Get()->EarnItems("Shuffle", 1);
+    Frame(30);
+    Keep("list");
+    Press("Lollipop");
+    WaitActive("Lollipop");
+    Frame(30);
+    Keep("lollipop");
+    EXPECT_FALSE(Panel().desctiption->Overflows());
+    const Handle<Label> cancel = PanelPart("Cancel")->GetComponentInChildren<Label>();
+    ASSERT_TRUE(cancel);
+    EXPECT_FALSE(cancel->Overflows());
+    Tap({2, 2});
+    // The strike.
+    Frame(20);
+    Keep("strike");
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop"); }, 600));
+    ASSERT_TRUE(Settle());
+
+    Press("Shuffle");
+    WaitActive("Shuffle");
+    Tap({0, 0});
+    Frame(70);
+    Keep("swirl");
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Shuffle"); }, 1200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FieldBoosterPictures,
+                         testing::Values(Screen{1080, SystemLanguage::English},
+                                         Screen{1080, SystemLanguage::German},
+                                         Screen{1440, SystemLanguage::English},
+                                         Screen{1440, SystemLanguage::German}));
 
 } // namespace
 } // namespace KMatchThree
