@@ -329,6 +329,14 @@ Routine FieldBoosterUI::Showing(std::shared_ptr<FieldBooster> shown) {
         co_yield animator->PlayAndWait(showClip);
         if (!self)
             co_return;
+        // A booster put back while its panel came in has had its hiding dropped; the panel must
+        // not stay behind with a cancel button that no longer does anything.
+        if (booster && !booster->IsActivated() && animator) {
+            booster = nullptr;
+            co_yield animator->PlayAndWait(hideClip);
+            if (!self)
+                co_return;
+        }
     }
     busy = false;
 }

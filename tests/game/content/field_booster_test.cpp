@@ -1,4 +1,5 @@
 #include "base/utilities/scene_extensions.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "framework/animation/content_animator.h"
 #include "framework/cameras/camera_operator.h"
@@ -59,6 +60,9 @@ protected:
         rects = GameEntity::New<FieldRectController>();
         space->AddItem(rects);
         Page::Get("Field")->Show();
+        // Room for the test's third booster beside the catalogue's two.
+        for (const auto& list : Behaviour::GetAllByID<VirtualizedScroll>("FieldBoosterList"))
+            list->Object().Rectangle()->SetSize({700, 216});
         Frame(30);
 
         // The filler repeats every six cells along a row and every three along a column.
@@ -170,19 +174,26 @@ TEST_F(FieldBoosters, LollipopHitsTheTappedSlotInsideAMatchingPass) {
 
 // A tap on nothing, or before the booster is chosen, spends nothing; cancelling by the panel's
 // button or by the booster again gives the board back as it was.
+// The panel's button may also be pressed while the panel still comes in.
 TEST_F(FieldBoosters, CancellingSpendsNothingAndGivesTheControlsBack) {
-    for (const bool byPanel : {true, false}) {
-        SCOPED_TRACE(byPanel ? "by the panel" : "by the booster");
+    enum class Way { Panel, Booster, PanelAtOnce };
+    for (const Way way : {Way::Panel, Way::Booster, Way::PanelAtOnce}) {
+        SCOPED_TRACE(static_cast<int>(way));
         Inventory::Get()->EarnItems("Lollipop", 1);
         const int held = Held("Lollipop");
-        Press("Lollipop");
-        WaitActive("Lollipop");
         const auto grid = Grid();
-        if (byPanel)
-            GameTest::Tap(*PanelPart("Cancel"));
+        Press("Lollipop");
+        if (way != Way::PanelAtOnce)
+            WaitActive("Lollipop");
         else
+            ASSERT_TRUE(FrameUntil([&] { return PanelShows(); }, 60));
+        if (way == Way::Booster)
             Press("Lollipop");
-        ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop"); }, 600));
+        else
+            GameTest::Tap(*PanelPart("Cancel"));
+        if (way == Way::PanelAtOnce)
+            EXPECT_TRUE(Panel().busy) << "The panel was in already";
+        ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
         EXPECT_EQ(Held("Lollipop"), held);
         EXPECT_EQ(Grid(), grid);
         EXPECT_FALSE(PanelShows());
