@@ -24,6 +24,7 @@
 #include "game/board/slot_layers.h"
 #include "game/board/slots.h"
 #include "game/content/chip_generator.h"
+#include "game/content/field_booster.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/presentation/effect.h"
@@ -236,6 +237,7 @@ Routine Field::Showing() {
         FieldTransform{{target.position.x + slideDistance, target.position.y}, target.scale}.Apply(
             *root);
     co_yield Move(target, 1, EasingFunctions::Easing::InCubic);
+    FieldBooster::FillBoosterLists(*this);
     areaListeners.clear();
     for (const auto& area : uiAreaRects)
         if (area) {
@@ -257,6 +259,7 @@ Routine Field::Hiding() {
     }
     hidden = true;
     const RunMark running(hidings);
+    FieldBooster::ClearBoosterLists();
     FieldTransform target;
     while (!GetTransform(target))
         co_yield NextStep;

@@ -69,6 +69,8 @@ public:
     // Makes the body's button press the booster.
     void Initialize() override;
     void OnClick();
+    // A pooled body lets its booster go.
+    void Rollout() override { booster = nullptr; }
 
     std::shared_ptr<Booster> booster;
     Handle<ImageView> icon;

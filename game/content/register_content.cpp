@@ -4,20 +4,25 @@
 #include "game/board/level_extension.h"
 #include "game/content/block.h"
 #include "game/content/bomb.h"
+#include "game/content/booster.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
 #include "game/content/chip_mix.h"
 #include "game/content/explosion_mix.h"
 #include "game/content/extended_chip_generator.h"
+#include "game/content/field_booster.h"
 #include "game/content/ingredient.h"
 #include "game/content/jelly.h"
 #include "game/content/jumping_bomb.h"
 #include "game/content/jumping_mix.h"
 #include "game/content/ladybird.h"
+#include "game/content/level_booster.h"
 #include "game/content/line_explosion_mix.h"
 #include "game/content/lined_bomb.h"
+#include "game/content/lollipop_booster.h"
 #include "game/content/node_bomb.h"
+#include "game/content/shuffle_booster.h"
 #include "game/content/slot_modifier.h"
 #include "game/content/teleport.h"
 #include "game/content/virus.h"
@@ -134,6 +139,31 @@ void RegisterPhysics() {
     AddCoreClass<RealisticChipPhysic, ChipPhysic>("RealisticChipPhysic");
 }
 
+void RegisterBoosters() {
+    AddCoreClass<Booster, LevelContent>("Booster").Abstract();
+    AddComponentClass<BoosterButton, VirtualizedScrollItemBody>(GameModule(),
+                                                                "KMatchThree.Core.BoosterButton");
+    AddComponentClass<BoosterAnimationBody, SpaceObject>(GameModule(),
+                                                         "KMatchThree.Core.BoosterAnimationBody");
+    AddCoreClass<LevelBooster, Booster>("LevelBooster").Abstract();
+    AddCoreClass<BombsBooster, LevelBooster>("BombsBooster");
+    AddCoreClass<LevelBoosterSetBase, LevelScriptExtension>("LevelBoosterSetBase").Abstract();
+    AddCoreClass<LevelBoosterSetAll, LevelBoosterSetBase>("LevelBoosterSetAll");
+    AddCoreClass<LevelBoosterSet, LevelBoosterSetBase>("LevelBoosterSet");
+}
+
+// The boosters used on the board, their panel and the sets that offer them.
+void RegisterFieldBoosters() {
+    AddCoreClass<FieldBooster, Booster>("FieldBooster").Abstract();
+    AddCoreClass<FieldBoosterSlotBased, FieldBooster>("FieldBoosterSlotBased").Abstract();
+    AddCoreClass<LollipopBooster, FieldBoosterSlotBased>("LollipopBooster");
+    AddCoreClass<ShuffleBooster, FieldBoosterSlotBased>("ShuffleBooster");
+    AddCoreClass<FieldBoosterSetBase, LevelExtension>("FieldBoosterSetBase").Abstract();
+    AddCoreClass<FieldBoosterSetAll, FieldBoosterSetBase>("FieldBoosterSetAll");
+    AddCoreClass<FieldBoosterSet, FieldBoosterSetBase>("FieldBoosterSet");
+    AddComponentClass<FieldBoosterUI, Behaviour>(GameModule(), "KMatchThree.Core.FieldBoosterUI");
+}
+
 } // namespace
 
 void RegisterContent() {
@@ -149,6 +179,8 @@ void RegisterContent() {
     RegisterObstacles();
     RegisterFlow();
     RegisterPhysics();
+    RegisterBoosters();
+    RegisterFieldBoosters();
 }
 
 } // namespace KMatchThree::inline Core

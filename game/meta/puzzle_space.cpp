@@ -14,6 +14,7 @@
 #include "game/board/content_info.h"
 #include "game/board/level_content.h"
 #include "game/board/level_events.h"
+#include "game/content/level_booster.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_background.h"
 #include "game/meta/level_button.h"
@@ -201,9 +202,9 @@ void PuzzleSpace::OnPlayerAttention() {
 }
 
 Routine PuzzleSpace::Attending() {
-    // The offer of pre-level boosters comes first, once boosters exist.
+    // The boosters picked before the level join the space; the board waits for the page.
+    co_yield LevelBooster::ShowLevelBoosters(std::static_pointer_cast<Space>(shared_from_this()));
     ShowPage("Field");
-    co_return;
 }
 
 Routine PuzzleSpace::Restarting() {

@@ -9,10 +9,12 @@
 #include "game/board/slot_content.h"
 #include "game/board/slot_info.h"
 #include "game/board/slot_layers.h"
+#include "game/content/booster.h"
 #include "game/content/chip.h"
 #include "game/content/chip_generator.h"
 #include "game/content/chip_limiter.h"
 #include "game/content/extended_chip_generator.h"
+#include "game/content/level_booster.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/scripts/combinations_goal.h"
@@ -382,6 +384,47 @@ LevelCompleteNode::CompleteType CompleteTypeOf(const DataNode& source) {
     return found->second;
 }
 
+// The boosters that a level offers under the key: `all`, or a list of booster IDs, each of the kind
+// that the set is for. Null without the key.
+std::shared_ptr<ContentInfo> BoosterSet(const DataNode& source, std::string_view key,
+                                        std::string_view all, std::string_view listed,
+                                        bool beforeTheLevel) {
+    const DataNode* const node = source.Find(key);
+    if (!node)
+        return nullptr;
+    const auto set = [&](std::string_view id) {
+        const auto item = LevelContent::GetItem<LevelContent>(id);
+        if (!item)
+            node->Fail(fmt::format("The catalogue has no booster set '{}'", id));
+        return std::make_shared<ContentInfo>(item);
+    };
+    if (node->IsScalar()) {
+        if (node->Text() != "all")
+            node->Fail(fmt::format("'{}' is 'all' or a list of boosters", key));
+        return set(all);
+    }
+    std::vector<std::string> ids;
+    for (const DataNode& entry : node->Items()) {
+        const auto booster = Item<Booster>(entry, "booster");
+        const bool isLevelBooster =
+            std::dynamic_pointer_cast<const LevelBooster>(booster) != nullptr;
+        if (isLevelBooster != beforeTheLevel)
+            entry.Fail(fmt::format("'{}' is used {}", booster->ID(),
+                                   isLevelBooster ? "before the level" : "on the board"));
+        if (std::ranges::find(ids, booster->ID()) != ids.end())
+            entry.Fail(fmt::format("'{}' comes twice", booster->ID()));
+        ids.push_back(booster->ID());
+    }
+    if (ids.empty())
+        node->Fail("A list of boosters needs a booster; leave the key out for none");
+    auto design = set(listed);
+    const auto variable = design->GetVariable<BoosterSetVariable>();
+    if (!variable)
+        node->Fail(fmt::format("'{}' takes no list of boosters", listed));
+    variable->IDs = std::move(ids);
+    return design;
+}
+
 // The shape that every level has: the launch builds the board, and the board ends the level.
 void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_ptr<Level> level) {
     auto launch = std::make_shared<OnLaunchNode>();
@@ -403,10 +446,10 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world",     "order",     "name",    "stars",   "moves",   "colours",
-                      "goals",     "board",     "coats",   "jelly",   "baskets", "specials",
-                      "teleports", "generator", "limits",  "charges", "seed",    "gameplay",
-                      "physic",    "bonus",     "complete"});
+    source.AllowKeys({"world",     "order",     "name",     "stars",    "moves",        "colours",
+                      "goals",     "board",     "coats",    "jelly",    "baskets",      "specials",
+                      "teleports", "generator", "limits",   "charges",  "seed",         "gameplay",
+                      "physic",    "bonus",     "complete", "boosters", "fieldBoosters"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));
@@ -424,10 +467,16 @@ std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const s
     script->colorSettings = std::move(settings);
 
     script->extensions.push_back(Moves(source.At("moves")));
+    if (auto offer = BoosterSet(source, "boosters", Defaults::levelBoosterSetAll,
+                                Defaults::levelBoosterSet, true))
+        script->extensions.push_back(std::move(offer));
     auto level = Board(source, colours);
     level->extensions = Goals(source, colours);
     for (auto& limit : Limits(source))
         level->extensions.push_back(std::move(limit));
+    if (auto offer = BoosterSet(source, "fieldBoosters", Defaults::fieldBoosterSetAll,
+                                Defaults::fieldBoosterSet, false))
+        level->extensions.push_back(std::move(offer));
     AddNodes(*script, source, std::move(level));
     return script;
 }

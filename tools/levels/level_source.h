@@ -26,6 +26,12 @@ struct Defaults {
     static constexpr std::string_view limiter = "Limiter";
     // The queue of chips that a column's generator hands out before its own.
     static constexpr std::string_view charge = "Charge";
+    // The booster sets of the boosters offered before a level and of those used on its board:
+    // one of every booster, and one that lists them.
+    static constexpr std::string_view levelBoosterSetAll = "LevelBoosterSetAll";
+    static constexpr std::string_view levelBoosterSet = "LevelBoosterSet";
+    static constexpr std::string_view fieldBoosterSetAll = "FieldBoosterSetAll";
+    static constexpr std::string_view fieldBoosterSet = "FieldBoosterSet";
 };
 
 // Builds the game's document of one level from its source, a YAML map whose keys docs/levels.md

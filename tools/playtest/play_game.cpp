@@ -88,6 +88,7 @@ GameResult PlayGame(const GameOrder& order) {
     } else {
         space = road.StartLevelFile(order.levelFile);
     }
+    road.PassBoosters();
 
     LevelRun run(space);
     ModeBots bots(order.bot, order.seed);

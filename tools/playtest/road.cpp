@@ -9,6 +9,7 @@
 #include "framework/behaviours/button.h"
 #include "framework/spaces/space.h"
 #include "game/board/level_events.h"
+#include "game/content/level_booster.h"
 #include "game/meta/launcher.h"
 #include "game/meta/level_button.h"
 #include "game/meta/level_map_space.h"
@@ -158,6 +159,20 @@ std::shared_ptr<Space> Road::WaitForLevelSpace() {
         },
         1200, "the level's launch");
     return space;
+}
+
+void Road::PassBoosters(const std::function<void()>& onChoice) {
+    game.FrameUntil(
+        [] {
+            const std::string page = HeadlessGame::CurrentPage();
+            return page != "Loading" && HeadlessGame::PagesAreStill();
+        },
+        1200, "the level's first page");
+    if (HeadlessGame::CurrentPage() != "Boosters")
+        return;
+    if (onChoice)
+        onChoice();
+    TapButton(LevelBooster::waitButtonID);
 }
 
 } // namespace KMatchThree::Playtest

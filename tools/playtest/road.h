@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
     void TapButton(std::string_view id);
     // Frames until the level space holds its script's events, and gives the space.
     std::shared_ptr<Space> WaitForLevelSpace();
+    // Frames until the level's first page after "Loading" stands. When that is the choice of
+    // boosters, calls `onChoice` and then starts the level without picking any.
+    void PassBoosters(const std::function<void()>& onChoice = {});
 
 private:
     HeadlessGame& game;

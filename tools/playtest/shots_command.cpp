@@ -123,6 +123,10 @@ public:
         } else {
             space = road.StartLevelFile(command.levelFile);
         }
+        road.PassBoosters([&] {
+            if (pictures && job.isFirst)
+                Shoot("Boosters", "Boosters");
+        });
         LevelRun run(space);
         WaitForTurn(run);
         if (job.tour == Tour::Start) {
@@ -226,9 +230,9 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
 }
 
 // The pages that the tours picture.
-constexpr std::string_view pictured[] = {"Title",       "Map",   "LevelSelected",   "Loading",
-                                         "Field",       "Pause", "GoalsAreReached", "LevelComplete",
-                                         "LevelFailed", "Store"};
+constexpr std::string_view pictured[] = {
+    "Title", "Map",   "LevelSelected",   "Loading",       "Boosters",    "Field",
+    "Pause", "GoalsAreReached", "LevelComplete", "LevelFailed", "Store"};
 
 // What the tours depend on, from a game of its own.
 struct GameFacts {

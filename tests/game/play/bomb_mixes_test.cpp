@@ -147,7 +147,7 @@ std::string MixOf(const std::string& a, const std::string& b) {
             return std::string("Line");
         if (id == "Jump" || id == "JumpJar")
             return std::string("Jump");
-        if (id == "Chocolate" || id == "Coconut")
+        if (id == "Chocolate" || id == "Coconut" || id == "ChocolateBomb")
             return std::string("Node");
         return id;
     };
@@ -167,7 +167,7 @@ std::string MixOf(const std::string& a, const std::string& b) {
 // Every ordered pair of the catalogue's bombs.
 std::vector<Recipe> EveryPair() {
     const std::vector<std::string> bombs{"Bomb",    "LineAcross", "LineDown", "Jump",
-                                         "JumpJar", "Chocolate",  "Coconut"};
+                                         "JumpJar", "Chocolate",  "Coconut",  "ChocolateBomb"};
     std::vector<Recipe> recipes;
     for (const auto& first : bombs)
         for (const auto& second : bombs)

@@ -151,6 +151,23 @@ TEST_F(LevelSources, ChargeTheGeneratorAtTheTopOfAColumn) {
     EXPECT_THAT(charges, ElementsAre("(2, 0) Bomb Fruit"));
 }
 
+TEST_F(LevelSources, OfferBoostersBeforeTheLevelAndOnItsBoard) {
+    const auto plain = Compile(sample);
+    EXPECT_EQ(plain->extensions.size(), 1u);
+
+    const auto all = Compile(WithMore("boosters: all\nfieldBoosters: all\n"));
+    ASSERT_EQ(all->extensions.size(), 2u);
+    EXPECT_EQ(all->extensions[1]->ID(), "LevelBoosterSetAll");
+    const auto& board = *all->GetNodes<BuildLevelNode>()[0]->level;
+    EXPECT_EQ(board.extensions.back()->ID(), "FieldBoosterSetAll");
+
+    const auto listed = Compile(WithMore("boosters: [Bombs]\n"));
+    ASSERT_EQ(listed->extensions.size(), 2u);
+    EXPECT_EQ(listed->extensions[1]->ID(), "LevelBoosterSet");
+    EXPECT_THAT(listed->extensions[1]->GetVariable<BoosterSetVariable>()->IDs,
+                ElementsAre("Bombs"));
+}
+
 TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
     const std::vector<std::pair<std::string, std::string>> faults = {
         {WithMore("mvoes: 3\n"), "7.yaml:13: Unknown key 'mvoes'"},
@@ -175,6 +192,11 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {WithMore("charges: [{column: 1, pieces: []}]\n"), "7.yaml:13: A charge needs a piece"},
         {WithMore("charges: [{column: 1, pieces: [Bomb]}, {column: 1, pieces: [Bomb]}]\n"),
          "7.yaml:13: Column 1 has a charge already"},
+        {WithMore("boosters: some\n"), "7.yaml:13: 'boosters' is 'all' or a list of boosters"},
+        {WithMore("boosters: [Bombs, Bombs]\n"), "7.yaml:13: 'Bombs' comes twice"},
+        {WithMore("boosters: [Crate]\n"), "7.yaml:13: The catalogue has no booster 'Crate'"},
+        {WithMore("boosters: []\n"), "7.yaml:13: A list of boosters needs a booster"},
+        {WithMore("fieldBoosters: [Bombs]\n"), "7.yaml:13: 'Bombs' is used before the level"},
     };
     for (const auto& [yaml, fault] : faults)
         EXPECT_THAT(FaultOf(yaml), HasSubstr(fault));
