@@ -84,6 +84,16 @@ public:
             throw GameFault(fmt::format("{}: cannot be written", (folder / name).string()));
     }
 
+    // The settings drawer, from the current page's settings button where it has one.
+    void ShootSettings(const std::string& name) {
+        if (!road.ShowsButton("Bind.Settings"))
+            return;
+        road.TapButton("Bind.Settings");
+        road.WaitForHost("Sidebar", "Pages/Settings/title");
+        game.Frame(30);
+        Write(name);
+    }
+
     std::string LevelName() const {
         return job.level > 0 ? std::to_string(job.level) : std::string("file");
     }
@@ -95,6 +105,7 @@ public:
             Shoot(HeadlessGame::CurrentPage(), "Title");
             road.OpenMap();
             Shoot("Map", "Map");
+            ShootSettings("Settings-Map");
             return;
         }
         const bool pictures = job.tour == Tour::Start;
@@ -128,6 +139,7 @@ public:
             if (job.isFirst) {
                 road.TapButton("Bind.Pause");
                 Shoot("Pause", "Pause");
+                ShootSettings("Settings-Level");
             }
         } else if (job.tour == Tour::Win) {
             Win(run);
