@@ -18,6 +18,7 @@
 #include "framework/debug/register_debug.h"
 #include "framework/device/register_device.h"
 #include "framework/device/vibrator.h"
+#include "framework/features/register_features.h"
 #include "framework/integrations/analytic.h"
 #include "framework/integrations/integration.h"
 #include "framework/integrations/register_integrations.h"
@@ -93,7 +94,6 @@ void RegisterFramework() {
     RegisterLocalization();
     RegisterSound();
     RegisterIntegrations();
-    RegisterStore();
     RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
@@ -111,7 +111,10 @@ void RegisterFramework() {
     RegisterColors();
     RegisterShapes();
     ComposedPages::RegisterComposed();
+    RegisterFeatures();
     RegisterLaunchSteps();
+    // After the framework's steps of its launch order, and the classes it builds on.
+    RegisterStore();
 }
 
 } // namespace Kovalt

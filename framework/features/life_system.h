@@ -72,15 +72,21 @@ public:
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 
+    // The player's lives, for reading; the operations above change them.
+    const LifeSystemData& Lives() const { return Data(); }
+
     int lifeCount = 5;
     TimeSpan lifeRecoveryTimeSpan = TimeSpan::FromSeconds(20 * 60);
     std::shared_ptr<ITimeProvider> timeProvider;
-    std::shared_ptr<LifeSystemData> data;
+    // The module of the player data, followed whenever the player data is read anew.
+    mutable std::shared_ptr<LifeSystemData> data;
 
 private:
+    LifeSystemData& Data() const;
     DateTime Now() const;
     bool HasTime() const;
     void StartRecovering();
+    bool Recover();
     static Routine LifeRecovering(std::weak_ptr<LifeSystem> weakSelf);
     static Routine WaitForTime(std::weak_ptr<LifeSystem> weakSelf);
 

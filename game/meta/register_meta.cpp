@@ -19,6 +19,7 @@
 #include "game/meta/parallax_tween_animator.h"
 #include "game/meta/puzzle_space.h"
 #include "game/meta/settings_page.h"
+#include "game/meta/ten_level_complete_node.h"
 
 namespace KMatchThree::Meta {
 namespace {
@@ -71,6 +72,8 @@ void RegisterMeta() {
     LocalizationKeysProvider::Add(
         module.AddClass<SettingsPage, ComposedPages::Page>("KMatchThree.SettingsPage"),
         SettingsPage::Keys);
+    module.AddClass<TenLevelCompleteNode, Kovalt::Core::UserPathValueProvider>(
+        "Kovalt.Store.TenLevelCompleteNode");
 
     RegisterMap();
     Launcher::Register();
