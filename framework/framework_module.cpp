@@ -111,10 +111,11 @@ void RegisterFramework() {
     RegisterColors();
     RegisterShapes();
     ComposedPages::RegisterComposed();
-    RegisterFeatures();
     RegisterLaunchSteps();
     // After the framework's steps of its launch order, and the classes it builds on.
     RegisterStore();
+    // The lives fill packs of the store.
+    RegisterFeatures();
 }
 
 } // namespace Kovalt
