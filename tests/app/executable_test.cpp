@@ -381,7 +381,8 @@ std::string StoredLives(const std::string& home) {
         const auto module = text.find("LifeSystemData");
         std::smatch match;
         const std::string rest = module == std::string::npos ? "" : text.substr(module);
-        if (!std::regex_search(rest, match, std::regex(R"(count: (-?\d+)[\s\S]*?lifeLock: (\d))")))
+        if (!std::regex_search(rest, match,
+                               std::regex(R"re("count":"(-?\d+)"[\s\S]*?"lifeLock":"(\d)")re")))
             return "no lives in " + text;
         return match[1].str() + (match[2] == "1" ? " locked" : "");
     }

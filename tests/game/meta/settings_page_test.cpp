@@ -1,4 +1,5 @@
 #include "engine/text/label.h"
+#include "framework/behaviours/button.h"
 #include "framework/composed/composed_page.h"
 #include "framework/composed/control_elements.h"
 #include "framework/localization/localization.h"
@@ -25,7 +26,14 @@ using testing::IsEmpty;
 
 class Settings : public GameTest {
 protected:
-    Settings() : GameTest({.draw = std::getenv("JAMJAR_PICTURES") != nullptr}) { LaunchGame(); }
+    Settings() : GameTest({.draw = Drawn()}) { LaunchGame(); }
+
+    static bool Drawn() { return std::getenv("JAMJAR_PICTURES") != nullptr; }
+
+    void Picture(std::string_view name) const {
+        if (Drawn())
+            KeepPicture(platform->Capture(), name);
+    }
 
     void Open() {
         host = ComposedPage::ByID("Sidebar");
@@ -67,7 +75,7 @@ TEST_F(Settings, OffersTheWayOutOnlyInALevelAndEachAddressOnlyWhereThereIsOne) {
     EXPECT_THAT(Buttons(), ElementsAre("Write to us", "Privacy policy"));
     EXPECT_EQ(Shown<ComposedSlider>().size(), 2u);
     EXPECT_EQ(Shown<ComposedToggle>().size(), 1u);
-    KeepPicture(platform->Capture(), "settings_on_the_map");
+    Picture("settings_on_the_map");
 
     platform->hasVibrator = false;
     PropertyStorage::Load<Kovalt::Core::ProjectSettings>().supportEmail.clear();
@@ -77,7 +85,7 @@ TEST_F(Settings, OffersTheWayOutOnlyInALevelAndEachAddressOnlyWhereThereIsOne) {
     Open();
     EXPECT_THAT(Buttons(), ElementsAre("Restart level", "Leave level", "Privacy policy"));
     EXPECT_THAT(Shown<ComposedToggle>(), IsEmpty());
-    KeepPicture(platform->Capture(), "settings_in_a_level");
+    Picture("settings_in_a_level");
 
     Tap(Shown<ComposedButton>().back()->Object());
     RunFrames(10, .04f);

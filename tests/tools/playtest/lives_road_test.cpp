@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/text/label.h"
+#include "framework/behaviours/button.h"
 #include "framework/composed/composed_page.h"
 #include "framework/composed/control_elements.h"
 #include "framework/features/life_system.h"
 #include "framework/localization/localization.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
@@ -215,6 +218,8 @@ TEST(LivesRoad, ALevelThatEndsBehindTheQuestionStillLeavesOnlyOnItsAcceptButton)
 
             // Without the pop-up now, a restart does not ask.
             road.TapButton("Bind.Restart");
+            game.FrameUntil([&space] { return Road::LevelSpace() && Road::LevelSpace() != space; },
+                            1200, "the new run");
             road.WaitForLevelSpace();
             return facts + ", restarted " + LivesNow();
         }});
@@ -291,7 +296,7 @@ TEST(LivesRoad, TheSettingsPageChangesLanguageAndVolumesAtOnceAndKeepsThem) {
              return facts + fmt::format(" {:.2f} {:.2f}", SoundController::MusicVolume(),
                                         Audio::EffectVolume());
          },
-         [](HeadlessGame& game, Road& road) {
+         [](HeadlessGame&, Road& road) {
              road.OpenMap();
              return fmt::format("again {} {:.2f} {:.2f}", NameOf(Localization::GetLanguage()),
                                 SoundController::MusicVolume(), Audio::EffectVolume());
