@@ -38,8 +38,10 @@ std::string LanguageNameKey(Language language) {
     return FormatText(languageNameKey, NameOf(language));
 }
 
-void AddButton(ComposedContainer& list, const char* key, std::function<void()> onClick) {
-    const auto button = list.AddElement<ComposedButton>();
+// The body's colour tells what the button does, as on the pause card.
+void AddButton(ComposedContainer& list, std::string_view body, const char* key,
+               std::function<void()> onClick) {
+    const auto button = list.AddElement<ComposedButton>(body);
     if (!button)
         return;
     button->SetLabel(Localization::Translate(key));
@@ -139,11 +141,11 @@ void SettingsPage::AddLevelButtons(ComposedContainer& list) {
     if (!Space::Find<Meta::PuzzleSpace>())
         return;
     // The drawer goes first, so that the lose-life question shows on its own.
-    AddButton(list, restartKey, [this] {
+    AddButton(list, "ComposedButtonOrange", restartKey, [this] {
         Close();
         GlobalCoroutine::Run(Meta::PuzzleSpace::Restarting());
     });
-    AddButton(list, closeKey, [this] {
+    AddButton(list, "ComposedButtonRed", closeKey, [this] {
         Close();
         GlobalCoroutine::Run(Meta::PuzzleSpace::Closing());
     });
@@ -151,12 +153,13 @@ void SettingsPage::AddLevelButtons(ComposedContainer& list) {
 
 void SettingsPage::AddAddresses(ComposedContainer& list) {
     if (!PropertyStorage::Load<Kovalt::Core::ProjectSettings>().supportEmail.empty())
-        AddButton(list, supportKey, [] { Kovalt::Core::App::OpenHelpPopup(); });
+        AddButton(list, "ComposedButtonBlue", supportKey,
+                  [] { Kovalt::Core::App::OpenHelpPopup(); });
     if (const auto general = GameParameters::GetModule<GameParametersGeneral>())
         privacyPolicyURL = general->privacyPolicyURL;
     if (privacyPolicyURL.empty())
         return;
-    AddButton(list, privacyPolicyKey,
+    AddButton(list, "ComposedButtonBlue", privacyPolicyKey,
               [this] { Platform::Current().OpenAddress(privacyPolicyURL); });
 }
 
