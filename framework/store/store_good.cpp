@@ -28,6 +28,7 @@ void StoreGoodButton::Rollout() {
     VirtualizedScrollItemBody::Rollout();
     if (savings)
         savings->SetActive(false);
+    onBuy = {};
 }
 
 void StoreGood::SetAction(StoreGoodButton& body, const std::string& label,
@@ -35,7 +36,11 @@ void StoreGood::SetAction(StoreGoodButton& body, const std::string& label,
     if (action) {
         if (body.buy) {
             body.buy->Object().SetActive(true);
-            body.buy->SetAction(std::move(action));
+            body.buy->SetAction([view = Handle<StoreGoodButton>(&body), action] {
+                if (view && view->onBuy)
+                    view->onBuy();
+                action();
+            });
         }
         if (body.noAction)
             body.noAction->Object().SetActive(false);

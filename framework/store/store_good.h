@@ -25,8 +25,12 @@ class StoreGoodButton final : public VirtualizedScrollItemBody {
 public:
     static void Describe(FieldTable<StoreGoodButton>& table);
 
-    // Hides the savings badge.
+    // Hides the savings badge, and forgets onBuy.
     void Rollout() override;
+
+    // Runs before the action of the buy button, for whoever shows the view: a purchase may
+    // refresh the interface, which sets up the button anew and drops what else listens to it.
+    std::function<void()> onBuy;
 
     Handle<ImageView> icon;
     Handle<Label> title;

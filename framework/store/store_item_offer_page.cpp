@@ -1,7 +1,6 @@
 #include "framework/store/store_item_offer_page.h"
 
 #include "engine/scene/field_table.h"
-#include "framework/behaviours/button.h"
 #include "framework/composed/composed_container.h"
 #include "framework/store/store_good.h"
 #include "framework/store/store_pack.h"
@@ -43,15 +42,15 @@ Lease<StoreItemComposed> StoreItemOfferPage::AddGood(const std::shared_ptr<Store
                   : AddElement<StoreItemComposed>(layoutName);
     if (!element || !element->button)
         return element;
+    // The element is pooled with its view, which may still hold the hook of another page.
+    element->button->onBuy = {};
     good->SetupBody(*element->button);
-    if (closeOnBuy && element->button->buy) {
+    if (closeOnBuy) {
         const std::weak_ptr<Page> self = weak_from_this();
-        element->button->buy->onClick
-            .AddListener([self] {
-                if (const auto page = self.lock())
-                    page->isActual = false;
-            })
-            .Detach();
+        element->button->onBuy = [self] {
+            if (const auto page = self.lock())
+                page->isActual = false;
+        };
     }
     return element;
 }

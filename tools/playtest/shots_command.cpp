@@ -1,6 +1,9 @@
 #include "tools/playtest/shots_command.h"
 
 #include "engine/image/image.h"
+#include "framework/behaviours/button.h"
+#include "framework/composed/composed_page.h"
+#include "framework/composed/display_elements.h"
 #include "framework/pages/page.h"
 #include "game/board/field.h"
 #include "game/gameplay/level_gameplay.h"
@@ -92,6 +95,12 @@ public:
         road.WaitForHost("Sidebar", "Pages/Settings/title");
         game.Frame(30);
         Write(name);
+        // Closed by its title's button, as a player leaves it.
+        const auto host = ComposedPages::ComposedPage::ByID("Sidebar");
+        game.Tap(
+            host->Object().GetComponentInChildren<ComposedPages::ComposedTitle>()->back->Object());
+        game.FrameUntil([&host] { return !host->IsShown() && HeadlessGame::PagesAreStill(); }, 600,
+                        "the settings closed");
     }
 
     std::string LevelName() const {
@@ -106,6 +115,8 @@ public:
             road.OpenMap();
             Shoot("Map", "Map");
             ShootSettings("Settings-Map");
+            Page::Get("Store")->Show();
+            Shoot("Store", "Store");
             return;
         }
         const bool pictures = job.tour == Tour::Start;
@@ -205,7 +216,7 @@ private:
 std::string WhatOf(const ShotJob& job) {
     const std::string level = job.level > 0 ? fmt::format("level {}", job.level) : "the level file";
     switch (job.tour) {
-    case Tour::Pages: return "the title and the map";
+    case Tour::Pages: return "the title, the map and the store";
     case Tour::Start: return level;
     case Tour::Win: return level + " won";
     case Tour::Loss: return level + " lost";
@@ -236,9 +247,9 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
 }
 
 // The pages that the tours picture.
-constexpr std::string_view pictured[] = {"Title",           "Map",           "LevelSelected",
-                                         "Loading",         "Field",         "Pause",
-                                         "GoalsAreReached", "LevelComplete", "LevelFailed"};
+constexpr std::string_view pictured[] = {"Title",       "Map",   "LevelSelected",   "Loading",
+                                         "Field",       "Pause", "GoalsAreReached", "LevelComplete",
+                                         "LevelFailed", "Store"};
 
 // What the tours depend on, from a game of its own.
 struct GameFacts {

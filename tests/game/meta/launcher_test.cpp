@@ -55,6 +55,7 @@ TEST_F(LauncherTest, AStartReportsEveryStepInItsPlace) {
         "Physics3DJob:Initialize",
         "Analytic:Initialize",
         "ContextedBehaviour:InitializeOnLoad",
+        "StoreItem:InitializeOnLoad",
         "UserPath:Initialize",
         "ComposedPage:PrepareElements",
         "Vibrator:Start",

@@ -2,6 +2,7 @@
 #include "framework/adverts/adverts.h"
 #include "framework/adverts/sample_ad_service.h"
 #include "framework/behaviours/button.h"
+#include "framework/features/life_system.h"
 #include "framework/pages/page.h"
 #include "framework/store/inventory.h"
 #include "framework/store/store_good.h"
@@ -17,9 +18,15 @@ namespace {
 // The shipped store, with the adverts that the shipped game plays offline.
 class StorePageTest : public GameTest {
 protected:
-    explicit StorePageTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {
+    explicit StorePageTest(HeadlessOptions options = {}, bool overMap = false)
+        : GameTest(std::move(options)) {
         platform->SetAds(std::make_shared<SampleAdService>());
         LaunchGame();
+        if (overMap) {
+            Tap(ObjectAt("Screen/Title/Safe/Play"));
+            RunFrames(90);
+            EXPECT_EQ(Page::GetCurrent()->ID(), "Map");
+        }
         Page::Get("Store")->Show();
         RunFrames(30);
     }
@@ -44,6 +51,31 @@ TEST_F(StorePageTest, TheCoinsVideoIsReadyOffline) {
     EXPECT_EQ(video->cost->Text(), "Watch");
 }
 
+TEST_F(StorePageTest, APlayerWithoutLivesCanWatchForCoinsAndBuyThem) {
+    const auto lives = Integration::Get<LifeSystem>();
+    ASSERT_TRUE(lives);
+    for (int life = 0; life < lives->lifeCount; ++life) {
+        lives->LockLife();
+        lives->BurnLife();
+    }
+    ASSERT_EQ(lives->Lives().count, 0);
+    RunFrames(10);
+    EXPECT_EQ(ViewOf("Full hearts")->noAction->Text(), "30¢") << "No coins yet";
+
+    Tap(ViewOf("Coin video")->buy->Object());
+    // The sample advert ends by itself after five seconds.
+    RunFrames(30, 0.25f);
+    EXPECT_EQ(Inventory::Get()->GetItemCount("Coins"), 30);
+
+    StoreGoodButton* const refill = ViewOf("Full hearts");
+    ASSERT_TRUE(refill->buy->Object().IsActiveInHierarchy());
+    Tap(refill->buy->Object());
+    RunFrames(10);
+    EXPECT_EQ(lives->Lives().count, lives->lifeCount);
+    EXPECT_EQ(Inventory::Get()->GetItemCount("Coins"), 0);
+    EXPECT_EQ(ViewOf("Full hearts")->noAction->Text(), "Owned") << "Nothing is left to fill";
+}
+
 class DrawnStorePage : public StorePageTest,
                        public testing::WithParamInterface<std::tuple<SystemLanguage, int>> {
 protected:
@@ -51,10 +83,11 @@ protected:
         : StorePageTest({.width = std::get<1>(GetParam()),
                          .height = 1920,
                          .draw = true,
-                         .language = std::get<0>(GetParam())}) {}
+                         .language = std::get<0>(GetParam())},
+                        true) {}
 };
 
-TEST_P(DrawnStorePage, ShowsEveryGood) {
+TEST_P(DrawnStorePage, ShowsEveryGoodOverTheMap) {
     Inventory::Get()->EarnItems("Coins", 75);
     UIRefresh::Invoke();
     RunFrames(10);
