@@ -1,5 +1,6 @@
 #include "game/gameplay/gameplay_tasks.h"
 
+#include "framework/features/life_system.h"
 #include "framework/pages/page.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
@@ -272,6 +273,9 @@ Routine LevelCompleteTask::Logic() {
     const auto owner = Gameplay();
     if (!owner || owner->IsLevelComplete())
         co_return;
+    // A level of two boards gives its life back on the first board's goals already.
+    if (const auto lives = Integration::Get<LifeSystem>())
+        lives->UnlockLife();
     owner->SetState(LevelGameplay::State::LevelComplete, true);
     if (events) {
         events->onLevelComplete.Raise();
@@ -284,6 +288,8 @@ Routine LevelFailedTask::Logic() {
     const auto owner = Gameplay();
     if (!owner || owner->IsLevelComplete() || owner->IsLevelFailed())
         co_return;
+    if (const auto lives = Integration::Get<LifeSystem>())
+        lives->BurnLife();
     owner->SetState(LevelGameplay::State::LevelFailed, true);
     if (events) {
         events->onLevelFailed.Raise();

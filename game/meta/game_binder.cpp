@@ -4,8 +4,10 @@
 #include "engine/core/global.h"
 #include "framework/behaviours/button.h"
 #include "framework/behaviours/object_tag.h"
+#include "framework/composed/composed_page.h"
 #include "framework/pages/page.h"
 #include "game/meta/puzzle_space.h"
+#include "game/meta/settings_page.h"
 
 #include <limits>
 
@@ -30,6 +32,10 @@ void GameBinder::Bind() {
     BindButtons("Pause", [] {
         if (const auto page = Page::Get("Pause"))
             page->Show();
+    });
+    BindButtons("Settings", [] {
+        if (const auto sidebar = ComposedPages::ComposedPage::ByID("Sidebar"))
+            sidebar->Show(std::make_shared<SettingsPage>());
     });
 }
 

@@ -21,7 +21,8 @@ public:
 
     // The launch step.
     static void Launch() { Bind(); }
-    // "Next", "Close" and "Restart" lead out of the level; "Pause" shows the page "Pause".
+    // "Next", "Close" and "Restart" lead out of the level; "Pause" shows the page "Pause", and
+    // "Settings" a new settings page in the drawer "Sidebar".
     static void Bind();
     // Adds the action to every registered button of the key, beside the actions it has. Buttons
     // registered later get nothing.

@@ -5,7 +5,10 @@
 #include "framework/behaviours/behaviour.h"
 #include "framework/cameras/camera_operator.h"
 #include "framework/cameras/space_camera.h"
+#include "framework/composed/composed_page.h"
 #include "framework/debug/debug_panel.h"
+#include "framework/features/life_popups.h"
+#include "framework/features/life_system.h"
 #include "framework/labels/label_format.h"
 #include "framework/pages/page.h"
 #include "framework/routines/coroutine_extensions.h"
@@ -69,11 +72,28 @@ void DestroyLevelSpace() {
     SetMapEnabled(true);
 }
 
+// False when there is no host to show it.
+bool ShowPopup(std::shared_ptr<ComposedPages::Page> page) {
+    const auto host = ComposedPages::ComposedPage::ByID("Popup");
+    if (host)
+        host->Show(std::move(page));
+    return static_cast<bool>(host);
+}
+
+bool IsLifeLocked(const LifeSystem& lives) {
+    return lives.data && lives.data->lifeLock;
+}
+
 } // namespace
 
 void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) {
-    // When lives exist, no life left shows the no-life pop-up and ends here, and otherwise one
-    // life is locked for the run.
+    if (const auto lives = Integration::Get<LifeSystem>()) {
+        if (!lives->HasLife()) {
+            ShowPopup(std::make_shared<NoLifePopup>());
+            return;
+        }
+        lives->LockLife();
+    }
     Start(std::move(script));
 }
 
@@ -113,12 +133,25 @@ int PuzzleSpace::HasNextLevel() {
 }
 
 Routine PuzzleSpace::LoseLifeWarrning(std::function<void(bool)> passCallback) {
-    // Only a locked life is asked about, with the lose-life pop-up; without lives none is ever
-    // locked, so the player may always leave.
-    const bool pass = true;
+    bool pass = true;
+    const auto lives = Integration::Get<LifeSystem>();
+    if (lives && IsLifeLocked(*lives)) {
+        // The lock alone cannot tell the answer: a win or a loss behind the pop-up clears it, and
+        // the player who then resumes still means to stay.
+        const auto accepted = std::make_shared<bool>(false);
+        const auto popup = std::make_shared<LoseLifePopup>();
+        popup->accept = [accepted, weakLives = std::weak_ptr(lives)] {
+            *accepted = true;
+            if (const auto system = weakLives.lock())
+                system->BurnLife();
+        };
+        // Unasked, the player stays.
+        if (ShowPopup(popup))
+            co_yield popup->Wait();
+        pass = *accepted;
+    }
     if (passCallback)
         passCallback(pass);
-    co_return;
 }
 
 Routine PuzzleSpace::Complete() {
@@ -215,6 +248,14 @@ Routine PuzzleSpace::Restarting() {
     co_yield LoseLifeWarrning([&pass](bool value) { pass = value; });
     if (!pass)
         co_return;
+    const auto lives = Integration::Get<LifeSystem>();
+    if (FindLevelSpace() && lives && !lives->HasLife()) {
+        // No new run could start, so the player waits for lives on the map, not on an empty
+        // level screen.
+        co_yield LeavingToMap();
+        ShowPopup(std::make_shared<NoLifePopup>());
+        co_return;
+    }
     co_yield ShowPageAndWait("Field");
 
     const auto space = FindLevelSpace();
@@ -234,6 +275,10 @@ Routine PuzzleSpace::Closing() {
     co_yield LoseLifeWarrning([&pass](bool value) { pass = value; });
     if (!pass)
         co_return;
+    co_yield LeavingToMap();
+}
+
+Routine PuzzleSpace::LeavingToMap() {
     co_yield ShowPageAndWait("Field");
     co_yield ShowPageAndWait("Loading");
     DestroyLevelSpace();
@@ -277,7 +322,9 @@ Routine PuzzleSpace::NextLevelLogic() {
 }
 
 Routine PuzzleSpace::BackToMap() {
-    // Here the life that the start locked goes back to the player, once lives exist.
+    // The player never played, so the life that the start locked goes back.
+    if (const auto lives = Integration::Get<LifeSystem>(); lives && IsLifeLocked(*lives))
+        lives->UnlockLife();
     DestroyLevelSpace();
     co_yield NextStep;
     ShowPage("Map");

@@ -29,8 +29,8 @@ public:
     // The debug panel's group of the level space's actions.
     static constexpr std::string_view debugGroup = "Gameplay";
 
-    // Starts the level. Lives are not counted yet: when they are, no life left shows the no-life
-    // pop-up instead, and otherwise a life is locked first.
+    // Starts the level. With lives, none left shows the no-life pop-up instead, and otherwise a
+    // life is locked first.
     static void TryToStart(std::shared_ptr<LevelScriptBase> script);
     // Destroys every level space and creates one that launches the script.
     static void Start(std::shared_ptr<LevelScriptBase> script);
@@ -42,8 +42,15 @@ public:
     // The reference value "HasNextLevel".
     static int HasNextLevel();
     // Asks before a locked life is lost, and tells the callback whether the player may leave.
-    // Without lives nothing is ever locked, and the player may leave at once.
+    // Without a locked life the player may leave at once. Once asked, only the pop-up's accept
+    // button lets the player go, even when the level has ended behind it meanwhile.
     static Routine LoseLifeWarrning(std::function<void(bool)> passCallback);
+
+    // What Restart and Close run, for those who run them on the global core themselves. A
+    // restart with no life left after the question leaves for the map and shows the no-life
+    // pop-up there.
+    static Routine Restarting();
+    static Routine Closing();
 
     // Adds the pipeline and the script's contents, and gives the pages the world's accent.
     void OnLaunch(const std::shared_ptr<LevelScriptBase>& script);
@@ -62,9 +69,9 @@ private:
     void OnPlayerAttention();
     Routine Attending();
 
-    static Routine Restarting();
-    static Routine Closing();
     static Routine NextLevelLogic();
+    // Closing once the player may leave: through pages "Field" and "Loading" to the map.
+    static Routine LeavingToMap();
     // Where a level that cannot be played leaves the player.
     static Routine BackToMap();
 

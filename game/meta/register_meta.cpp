@@ -4,6 +4,7 @@
 #include "engine/scene/component_class.h"
 #include "framework/labels/reference_values.h"
 #include "framework/launch/launch.h"
+#include "framework/localization/localization_keys_provider.h"
 #include "game/game_module.h"
 #include "game/meta/game_binder.h"
 #include "game/meta/initial_point.h"
@@ -17,6 +18,7 @@
 #include "game/meta/level_season_scroll_item.h"
 #include "game/meta/parallax_tween_animator.h"
 #include "game/meta/puzzle_space.h"
+#include "game/meta/settings_page.h"
 #include "game/meta/ten_level_complete_node.h"
 
 namespace KMatchThree::Meta {
@@ -67,6 +69,9 @@ void RegisterMeta() {
     module.AddClass<LevelProgressModule, GameData::Module>("KMatchThree.Meta.LevelProgressModule")
         .Mark(SerializeShort());
     module.AddClass<PuzzleSpace, Space>("KMatchThree.Meta.PuzzleSpace");
+    LocalizationKeysProvider::Add(
+        module.AddClass<SettingsPage, ComposedPages::Page>("KMatchThree.SettingsPage"),
+        SettingsPage::Keys);
     module.AddClass<TenLevelCompleteNode, Kovalt::Core::UserPathValueProvider>(
         "Kovalt.Store.TenLevelCompleteNode");
 

@@ -1,5 +1,7 @@
 #include "engine/math/vector.h"
 #include "engine/platform/temporary_folder.h"
+#include "framework/storage/crypt_utils.h"
+#include "framework/storage/text_keys.h"
 #include "tests/support/pictures.h"
 #include "x_session.h"
 
@@ -7,9 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -338,6 +342,72 @@ TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
     screen.CloseWindow();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_THAT(Log(), testing::AllOf(Not(HasSubstr("error:")), Not(HasSubstr("exception:"))));
+}
+
+// Takes a new player from the title onto level 1's board, in a window of a phone's shape.
+bool ReachFirstBoard(const XSession& screen) {
+    if (!Eventually([&] { return ShowsBlueberry(screen.Capture()); }))
+        return false;
+    screen.Do(fmt::format("windowmove {{0}} 0 0 windowsize {{0}} {} {}", phone.x, phone.y));
+    if (!Eventually([&] {
+            const Image window = screen.Capture();
+            return window.Width() == phone.x && window.Height() == phone.y &&
+                   ShowsBlueberry(window);
+        }))
+        return false;
+    Tap(screen, {phone.x / 2, phone.y - 56});
+    const glm::ivec2 first = FirstLevelIn(screen.Capture());
+    Steady<bool> map;
+    if (!Eventually([&] { return map.Holds(ShowsGoldAt(screen.Capture(), first)) && map.Value(); }))
+        return false;
+    Tap(screen, first);
+    Steady<std::optional<glm::ivec2>> play;
+    if (!Eventually([&] { return play.Holds(GreenButtonIn(screen.Capture())) && play.Value(); }))
+        return false;
+    Tap(screen, *play.Value());
+    Steady<Grid> board;
+    return Eventually(
+        [&] { return board.Holds(ReadBoard(screen.Capture())) && IsWhole(board.Value()); });
+}
+
+// The lives that the player data file keeps, as "5 locked" or "4".
+std::string StoredLives(const std::string& home) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        if (entry.path().filename() != "Player.ks")
+            continue;
+        const std::string stored =
+            (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+        const std::string text = CryptUtils::Decrypt(stored, TextKeys::player);
+        const auto module = text.find("LifeSystemData");
+        std::smatch match;
+        const std::string rest = module == std::string::npos ? "" : text.substr(module);
+        if (!std::regex_search(rest, match,
+                               std::regex(R"re("count":"(-?\d+)"[\s\S]*?"lifeLock":"(\d)")re")))
+            return "no lives in " + text;
+        return match[1].str() + (match[2] == "1" ? " locked" : "");
+    }
+    return "no player data";
+}
+
+TEST_F(Executable, KilledInMidLevelLosesTheLifeOfThatLevelAtTheNextStart) {
+    XSession screen(home.Path());
+    {
+        ChildProcess game(Command(screen.Name()));
+        ASSERT_TRUE(screen.FindWindow("Jamjar Trail")) << Log();
+        ASSERT_TRUE(ReachFirstBoard(screen)) << Log();
+        // The lock is written in the frame after the level takes it.
+        ASSERT_TRUE(Eventually([&] { return StoredLives(home.Path()) == "5 locked"; }))
+            << StoredLives(home.Path());
+        game.Kill();
+    }
+
+    ChildProcess game(Command(screen.Name()));
+    ASSERT_TRUE(screen.FindWindow("Jamjar Trail")) << Log();
+    ASSERT_TRUE(Eventually([&] { return ShowsBlueberry(screen.Capture()); })) << Log();
+    EXPECT_TRUE(Eventually([&] { return StoredLives(home.Path()) == "4"; }))
+        << StoredLives(home.Path());
+    screen.CloseWindow();
+    EXPECT_EQ(game.Wait(), 0) << Log();
 }
 
 TEST_F(Executable, SaysSoAndFailsWithoutADisplay) {

@@ -44,6 +44,12 @@ ChildProcess::~ChildProcess() {
     }
 }
 
+void ChildProcess::Kill() {
+    if (!status)
+        kill(id, SIGKILL);
+    Wait();
+}
+
 std::optional<int> ChildProcess::Wait() {
     int raw = 0;
     if (!status && Eventually([&] { return waitpid(id, &raw, WNOHANG) == id; }))

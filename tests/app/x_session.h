@@ -24,6 +24,8 @@ public:
 
     // Its exit status, or minus the signal that ended it; nothing when it does not end.
     std::optional<int> Wait();
+    // Ends it at once, as a phone ends a program that it needs the room of.
+    void Kill();
 
 private:
     pid_t id;

@@ -31,6 +31,7 @@ HeadlessOptions PhoneOf(const HeadlessGame::Options& options) {
     phone.isMobile = true;
     phone.language = options.language;
     phone.packagedFolder = HeadlessGame::PackagedFolder();
+    phone.userFolder = options.userFolder;
     phone.info = {.productName = "Jamjar Trail",
                   .companyName = "Kovalt",
                   .version = JAMJAR_VERSION,

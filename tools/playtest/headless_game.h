@@ -39,6 +39,9 @@ public:
         SystemLanguage language = SystemLanguage::English;
         // Of the game's main generator.
         std::int64_t seed = 1;
+        // The player's files. Empty: a new folder, as a new player has. Name one to start the game
+        // again where it was left.
+        std::string userFolder;
     };
 
     // Starts the game on its first scene.

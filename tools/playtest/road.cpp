@@ -6,7 +6,11 @@
 #include "engine/drawing/camera.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "framework/behaviours/button.h"
+#include "framework/composed/composed_page.h"
+#include "framework/composed/control_elements.h"
+#include "framework/localization/localization.h"
 #include "framework/spaces/space.h"
 #include "game/board/level_events.h"
 #include "game/content/level_booster.h"
@@ -36,6 +40,19 @@ std::shared_ptr<LevelWorld> World() {
     if (worlds.empty())
         throw GameFault("the game has no levels");
     return worlds.front();
+}
+
+// The labels that show on the host's page.
+std::vector<Handle<Label>> HostLabels(std::string_view host) {
+    const auto page = ComposedPages::ComposedPage::ByID(host);
+    if (!page || !page->Object().IsActiveInHierarchy())
+        return {};
+    return page->Object().GetComponentsInChildren<Label>();
+}
+
+bool Holds(const Label& label, std::string_view key) {
+    const std::string text = Localization::Translate(std::string(key));
+    return label.Text().find(text) != std::string::npos;
 }
 
 } // namespace
@@ -140,6 +157,12 @@ std::shared_ptr<Space> Road::StartLevelFile(const std::string& path) {
     return WaitForLevelSpace();
 }
 
+bool Road::ShowsButton(std::string_view id) {
+    return std::ranges::any_of(Behaviour::GetAllByID<Button>(id), [](const Handle<Button>& button) {
+        return button->Object().IsActiveInHierarchy() && button->IsInteractable();
+    });
+}
+
 void Road::TapButton(std::string_view id) {
     for (const Handle<Button>& button : Behaviour::GetAllByID<Button>(id))
         if (button->Object().IsActiveInHierarchy() && button->IsInteractable()) {
@@ -173,6 +196,27 @@ void Road::PassBoosters(const std::function<void()>& onChoice) {
     if (onChoice)
         onChoice();
     TapButton(LevelBooster::waitButtonID);
+}
+
+bool Road::HostShows(std::string_view host, std::string_view key) {
+    return std::ranges::any_of(HostLabels(host),
+                               [key](const Handle<Label>& label) { return Holds(*label, key); });
+}
+
+void Road::WaitForHost(std::string_view host, std::string_view key, int budget) {
+    game.FrameUntil([host, key] { return HostShows(host, key) && HeadlessGame::PagesAreStill(); },
+                    budget, fmt::format("\"{}\" in \"{}\"", key, host));
+}
+
+void Road::TapHostButton(std::string_view host, std::string_view key) {
+    if (const auto page = ComposedPages::ComposedPage::ByID(host))
+        for (const auto& button :
+             page->Object().GetComponentsInChildren<ComposedPages::ComposedButton>())
+            if (button->label && Holds(*button->label, key) && button->button) {
+                game.Tap(button->Object());
+                return;
+            }
+    throw GameFault(fmt::format("\"{}\" shows no button \"{}\"", host, key));
 }
 
 } // namespace KMatchThree::Playtest

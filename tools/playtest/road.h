@@ -48,11 +48,21 @@ public:
     std::shared_ptr<Space> StartLevelFile(const std::string& path);
     // Taps the button of that behaviour ID that shows on the current page.
     void TapButton(std::string_view id);
+    // Whether a button of that behaviour ID shows and takes taps.
+    static bool ShowsButton(std::string_view id);
     // Frames until the level space holds its script's events, and gives the space.
     std::shared_ptr<Space> WaitForLevelSpace();
     // Frames until the level's first page after "Loading" stands. When that is the choice of
     // boosters, calls `onChoice` and then starts the level without picking any.
     void PassBoosters(const std::function<void()>& onChoice = {});
+
+    // Whether the composed pages' host of that ID ("Popup", "Sidebar") shows a text that is the
+    // key's in the current language, or holds it.
+    static bool HostShows(std::string_view host, std::string_view key);
+    // Frames until the host shows the key's text and the pages are still.
+    void WaitForHost(std::string_view host, std::string_view key, int budget = 600);
+    // Taps the button of the host's page whose label is the key's text.
+    void TapHostButton(std::string_view host, std::string_view key);
 
 private:
     HeadlessGame& game;

@@ -1,6 +1,9 @@
 #include "tools/playtest/shots_command.h"
 
 #include "engine/image/image.h"
+#include "framework/behaviours/button.h"
+#include "framework/composed/composed_page.h"
+#include "framework/composed/display_elements.h"
 #include "framework/pages/page.h"
 #include "game/board/field.h"
 #include "game/gameplay/level_gameplay.h"
@@ -84,6 +87,22 @@ public:
             throw GameFault(fmt::format("{}: cannot be written", (folder / name).string()));
     }
 
+    // The settings drawer, from the current page's settings button where it has one.
+    void ShootSettings(const std::string& name) {
+        if (!road.ShowsButton("Bind.Settings"))
+            return;
+        road.TapButton("Bind.Settings");
+        road.WaitForHost("Sidebar", "Pages/Settings/title");
+        game.Frame(30);
+        Write(name);
+        // Closed by its title's button, as a player leaves it.
+        const auto host = ComposedPages::ComposedPage::ByID("Sidebar");
+        game.Tap(
+            host->Object().GetComponentInChildren<ComposedPages::ComposedTitle>()->back->Object());
+        game.FrameUntil([&host] { return !host->IsShown() && HeadlessGame::PagesAreStill(); }, 600,
+                        "the settings closed");
+    }
+
     std::string LevelName() const {
         return job.level > 0 ? std::to_string(job.level) : std::string("file");
     }
@@ -95,6 +114,7 @@ public:
             Shoot(HeadlessGame::CurrentPage(), "Title");
             road.OpenMap();
             Shoot("Map", "Map");
+            ShootSettings("Settings-Map");
             Page::Get("Store")->Show();
             Shoot("Store", "Store");
             return;
@@ -134,6 +154,7 @@ public:
             if (job.isFirst) {
                 road.TapButton("Bind.Pause");
                 Shoot("Pause", "Pause");
+                ShootSettings("Settings-Level");
             }
         } else if (job.tour == Tour::Win) {
             Win(run);

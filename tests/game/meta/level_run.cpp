@@ -54,6 +54,8 @@ LevelRun::LevelRun() {
     AddFile("scene/Main.yaml", scene);
     AddFile("bodies/level_run.yaml", "Glade: {LevelMapLocationBody: {bottom: -1, top: 9}}");
     AddData("Pages", PagesOf({"Loading", "Map", "Field", "LevelSelected", "Pause"}));
+    // The level run as it is without lives; the shipped game's lives are played on its own road.
+    AddData("Integrations", "{items: {}}");
 
     LevelScriptOrderedPreviews previews;
     previews.scripts = {MakeLevel("Orchard", 1, "1"), MakeLevel("Orchard", 2, "2"),

@@ -26,7 +26,7 @@ struct AttentionNode : LevelScriptNode {
 // The game launched headless on a scene of the standard buttons, with plain pages and a level list
 // of two worlds: "Orchard" with the levels 1 to 3, and "Grove" with its level 1 and a level 2 whose
 // file is missing. Each level is an AttentionNode, and "Glade" is the body of a map location. The
-// pages shown are recorded.
+// pages shown are recorded. No integration is configured, so levels are played without lives.
 class LevelRun : public GameTest {
 protected:
     LevelRun();
