@@ -93,7 +93,6 @@ void RegisterFramework() {
     RegisterLocalization();
     RegisterSound();
     RegisterIntegrations();
-    RegisterStore();
     RegisterDevice();
     RegisterBehaviours();
     RegisterBodies();
@@ -112,6 +111,8 @@ void RegisterFramework() {
     RegisterShapes();
     ComposedPages::RegisterComposed();
     RegisterLaunchSteps();
+    // After the framework's steps of its launch order, and the classes it builds on.
+    RegisterStore();
 }
 
 } // namespace Kovalt

@@ -17,6 +17,7 @@
 #include "game/meta/level_season_scroll_item.h"
 #include "game/meta/parallax_tween_animator.h"
 #include "game/meta/puzzle_space.h"
+#include "game/meta/ten_level_complete_node.h"
 
 namespace KMatchThree::Meta {
 namespace {
@@ -66,6 +67,8 @@ void RegisterMeta() {
     module.AddClass<LevelProgressModule, GameData::Module>("KMatchThree.Meta.LevelProgressModule")
         .Mark(SerializeShort());
     module.AddClass<PuzzleSpace, Space>("KMatchThree.Meta.PuzzleSpace");
+    module.AddClass<TenLevelCompleteNode, Kovalt::Core::UserPathValueProvider>(
+        "Kovalt.Store.TenLevelCompleteNode");
 
     RegisterMap();
     Launcher::Register();

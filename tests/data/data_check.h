@@ -45,6 +45,7 @@ std::vector<DataCheck> SoundChecks();
 std::vector<DataCheck> InterfaceChecks();
 std::vector<DataCheck> MapChecks();
 std::vector<DataCheck> TextChecks();
+std::vector<DataCheck> StoreChecks();
 
 // A breakage by a template "Broken" with this YAML, and by a storage with these items.
 Breakage BrokenBody(std::string_view definition, std::string fault);

@@ -17,7 +17,7 @@ namespace {
 std::vector<DataCheck> AllChecks() {
     std::vector<DataCheck> all;
     for (const auto group :
-         {FileChecks, ClipChecks, SoundChecks, InterfaceChecks, MapChecks, TextChecks})
+         {FileChecks, ClipChecks, SoundChecks, InterfaceChecks, MapChecks, TextChecks, StoreChecks})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }

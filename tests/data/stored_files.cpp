@@ -4,12 +4,14 @@
 #include "framework/colors/ui_color_scheme.h"
 #include "framework/integrations/integration.h"
 #include "framework/localization/language_content.h"
+#include "framework/offers/offer.h"
 #include "framework/pages/page.h"
 #include "framework/sound/sound_base.h"
 #include "framework/storage/crypt_key.h"
 #include "framework/storage/game_parameters.h"
 #include "framework/storage/project_settings.h"
 #include "framework/storage/text_keys.h"
+#include "framework/store/store_item.h"
 #include "framework/user_path/user_path.h"
 #include "game/board/level_content.h"
 #include "game/meta/level_map.h"
@@ -88,6 +90,8 @@ std::vector<StoredFile> StoredFiles() {
         FileOf(Kovalt::Core::UserPath::GetStorage()),
         FileOf(LevelContent::GetStorage()),
         FileOf(Meta::LevelMap::GetStorage()),
+        FileOf(StoreItem::GetStorage()),
+        FileOf(Offer::GetStorage()),
     };
     for (const Language language : LanguageContent::GetSupportedLanguages()) {
         const std::string path = "Languages/" + NameOf(language) + DataFile::extension;
