@@ -5,9 +5,6 @@
 #include "framework/pages/page.h"
 #include "framework/routines/coroutine_core.h"
 #include "framework/scroll/virtualized_scroll.h"
-#include "framework/storage/crypt_key.h"
-#include "framework/storage/data_file.h"
-#include "framework/storage/text_keys.h"
 #include "framework/store/inventory.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
@@ -31,16 +28,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// The shipped pages with a plain page "Store" added, which a press on a booster of which none are
-// held opens.
-std::string PagesWithAStore() {
-    std::string text =
-        DataFile{"Pages.ks", TextCatalog::Packaged, &CryptKey::Get(TextKeys::storage)}.ReadText();
-    const std::size_t end = text.rfind('}', text.rfind('}') - 1);
-    text.insert(end, "\n{type: Page, ID: Store, defaultMode: 2}\n");
-    return text;
-}
-
 // A bomb that the bombs booster placed, and when, in engine time.
 struct Placed {
     std::shared_ptr<NodeBomb> bomb;
@@ -55,9 +42,7 @@ class LevelBoosterRun : public GameTest {
 protected:
     explicit LevelBoosterRun(bool withPages = true) {
         FrameworkModule().AddClass<SpaceTesting::Orchard, Space>("Test.Orchard");
-        if (withPages)
-            AddData("Pages", PagesWithAStore());
-        else
+        if (!withPages)
             AddData("Pages", "{items: {{type: Page, ID: Title, storageElementFlags: 2}, "
                              "{type: Page, ID: Field}}}");
         LaunchGame();
@@ -212,9 +197,10 @@ TEST_F(LevelBoosterRun, APressOnABoosterWithNoneHeldOpensTheStoreAndASecondPress
     EXPECT_FALSE(ItemOf("Bombs")->count->Object().IsActiveSelf());
     Press("Bombs");
     EXPECT_EQ(CurrentPage(), "Store");
-    EXPECT_FALSE(ItemOf("Bombs")->selected->IsActiveSelf());
 
     Page::Get("Boosters")->Show();
+    RunFrames(30);
+    EXPECT_FALSE(ItemOf("Bombs")->selected->IsActiveSelf());
     Held().EarnItems("Bombs", 1);
     RunFrames(30);
     Press("Bombs");
