@@ -12,8 +12,14 @@
 #include "framework/labels/ui_refresh.h"
 #include "framework/pages/page.h"
 #include "framework/store/inventory.h"
+#include "framework/store/store_item.h"
+#include "framework/store/store_list.h"
+#include "framework/store/store_pack.h"
+#include "framework/store/store_pack_item.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
+
+#include <algorithm>
 
 namespace KMatchThree::inline Core {
 
@@ -59,6 +65,24 @@ Routine Booster::ShowInStore() {
         co_yield page->ShowAndWait();
     else
         co_yield NextStep;
+
+    const auto lists = Behaviour::GetAll<StoreList>();
+    if (lists.empty())
+        co_return;
+    // A pack that the player has already taken for good, such as the welcome gift, sells nothing
+    // more.
+    const std::string id = ID();
+    const auto pack = StoreItem::GetStorage().GetItem<StorePack>([&id](const StorePack& each) {
+        return !each.IsOwned() && std::ranges::any_of(each.items, [&id](const auto& item) {
+            const auto* const count = dynamic_cast<const StorePackItemCount*>(item.get());
+            return count && count->itemID == id;
+        });
+    });
+    if (!pack)
+        co_return;
+    const std::string packID = pack->ID();
+    lists.front()->CenterTo<StorePack>(
+        [&packID](const StorePack& each) { return each.ID() == packID; }, 1);
 }
 
 Routine Booster::PlayAnimation(std::function<void(std::optional<std::string>)> onCallback) {

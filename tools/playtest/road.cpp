@@ -185,17 +185,19 @@ std::shared_ptr<Space> Road::WaitForLevelSpace() {
 }
 
 void Road::PassBoosters(const std::function<void()>& onChoice) {
-    game.FrameUntil(
-        [] {
-            const std::string page = HeadlessGame::CurrentPage();
-            return page != "Loading" && HeadlessGame::PagesAreStill();
-        },
-        1200, "the level's first page");
-    if (HeadlessGame::CurrentPage() != "Boosters")
-        return;
-    if (onChoice)
-        onChoice();
-    TapButton(LevelBooster::waitButtonID);
+    // A level that never leaves "Loading" is for the caller's own wait to report.
+    for (int frame = 0; frame < 1200; ++frame) {
+        const std::string page = HeadlessGame::CurrentPage();
+        if (page != "Loading" && HeadlessGame::PagesAreStill()) {
+            if (page != "Boosters")
+                return;
+            if (onChoice)
+                onChoice();
+            TapButton(LevelBooster::waitButtonID);
+            return;
+        }
+        game.Frame();
+    }
 }
 
 bool Road::HostShows(std::string_view host, std::string_view key) {
