@@ -44,6 +44,7 @@
 #include "framework/store/register_store.h"
 #include "framework/user_path/register_user_path.h"
 #include "framework/user_path/user_path.h"
+#include "framework/widgets/register_widgets.h"
 
 namespace Kovalt {
 namespace {
@@ -110,6 +111,7 @@ void RegisterFramework() {
     RegisterDebug();
     RegisterColors();
     RegisterShapes();
+    RegisterWidgets();
     ComposedPages::RegisterComposed();
     RegisterLaunchSteps();
     // After the framework's steps of its launch order, and the classes it builds on.

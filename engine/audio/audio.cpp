@@ -13,6 +13,9 @@ struct State {
     std::shared_ptr<const AudioClip> track;
     float effectVolume = 1;
     float trackVolume = 1;
+    float masterVolume = 1;
+    float trackSourceVolume = 1;
+    bool trackIgnoresMaster = false;
 };
 
 AudioOutput& Output() {
@@ -29,6 +32,17 @@ void SetTrack(const std::shared_ptr<const AudioClip>& clip) {
         return;
     Output().SetTrack(clip);
     track = clip;
+}
+
+void ApplyEffectVolume() {
+    const State& state = Global<State>();
+    Output().SetEffectVolume(state.effectVolume * state.masterVolume);
+}
+
+void ApplyTrackVolume() {
+    const State& state = Global<State>();
+    const float master = state.trackIgnoresMaster ? 1 : state.masterVolume;
+    Output().SetTrackVolume(state.trackVolume * state.trackSourceVolume * master);
 }
 
 } // namespace
@@ -61,7 +75,7 @@ float EffectVolume() {
 
 void SetEffectVolume(float volume) {
     Global<State>().effectVolume = ToVolume(volume);
-    Output().SetEffectVolume(EffectVolume());
+    ApplyEffectVolume();
 }
 
 float TrackVolume() {
@@ -70,7 +84,35 @@ float TrackVolume() {
 
 void SetTrackVolume(float volume) {
     Global<State>().trackVolume = ToVolume(volume);
-    Output().SetTrackVolume(TrackVolume());
+    ApplyTrackVolume();
+}
+
+float MasterVolume() {
+    return Global<State>().masterVolume;
+}
+
+void SetMasterVolume(float volume) {
+    Global<State>().masterVolume = ToVolume(volume);
+    ApplyEffectVolume();
+    ApplyTrackVolume();
+}
+
+float TrackSourceVolume() {
+    return Global<State>().trackSourceVolume;
+}
+
+void SetTrackSourceVolume(float volume) {
+    Global<State>().trackSourceVolume = ToVolume(volume);
+    ApplyTrackVolume();
+}
+
+bool TrackIgnoresMaster() {
+    return Global<State>().trackIgnoresMaster;
+}
+
+void SetTrackIgnoresMaster(bool ignores) {
+    Global<State>().trackIgnoresMaster = ignores;
+    ApplyTrackVolume();
 }
 
 } // namespace Kovalt::inline Engine::Audio

@@ -24,4 +24,15 @@ void SetEffectVolume(float volume);
 float TrackVolume();
 void SetTrackVolume(float volume);
 
+// The listener's volume, 1 at first. It scales every sound on top of the volumes above, the track
+// too, unless the track's source passes it by.
+float MasterVolume();
+void SetMasterVolume(float volume);
+// The volume of the source that plays the track, 1 at first, and whether it ignores the master
+// volume: a music player that keeps its level while the other sounds are turned down.
+float TrackSourceVolume();
+void SetTrackSourceVolume(float volume);
+bool TrackIgnoresMaster();
+void SetTrackIgnoresMaster(bool ignores);
+
 } // namespace Kovalt::inline Engine::Audio

@@ -5,6 +5,8 @@
 #include "engine/core/global.h"
 #include "engine/scene/object_template.h"
 
+#include <algorithm>
+
 namespace Kovalt::inline Engine {
 namespace {
 
@@ -26,10 +28,16 @@ Scene::~Scene() {
         root->Release();
 }
 
-bool Scene::Load(std::string_view name) {
+bool Scene::Load(std::string_view name, LoadMode mode) {
     const auto document = AssetLibrary::Instance().Require<SceneDocument>(name);
     if (!document)
         return false;
+
+    if (mode == LoadMode::Replace) {
+        for (const auto& root : roots)
+            if (!IsKept(*root))
+                root->Destroy();
+    }
 
     // The objects are cloned under one inactive holder, so that references between them hold.
     SceneObject& holder = document->Holder().Clone();
@@ -44,6 +52,19 @@ bool Scene::Load(std::string_view name) {
     for (SceneObject* const object : objects)
         object->RefreshComponents();
     return true;
+}
+
+void Scene::KeepAcrossLoads(SceneObject& object) {
+    std::erase_if(kept, [](const Handle<SceneObject>& handle) { return !handle; });
+    SceneObject* root = &object;
+    while (root->Parent())
+        root = root->Parent();
+    if (!IsKept(*root))
+        kept.emplace_back(*root);
+}
+
+bool Scene::IsKept(const SceneObject& root) const {
+    return std::ranges::any_of(kept, [&root](const auto& handle) { return handle.Get() == &root; });
 }
 
 void Scene::Clear() {

@@ -15,9 +15,14 @@ public:
     // Calls no hook: an orderly end calls Clear first.
     ~Scene();
 
+    enum class LoadMode { Additive, Replace };
+
     // Adds the objects of the packaged scene of that name, and wakes them together. Logs an error
-    // and gives false when there is none.
-    bool Load(std::string_view name);
+    // and gives false when there is none. A replacing load first destroys every object that is not
+    // kept across loads, at the end of the frame as always.
+    bool Load(std::string_view name, LoadMode mode = LoadMode::Additive);
+    // The object's top-level ancestor outlives replacing loads from now on.
+    void KeepAcrossLoads(SceneObject& object);
     // Destroys every object now. Not for use inside a frame.
     void Clear();
 
@@ -58,10 +63,12 @@ private:
     template <class Action>
     void ForEachRunning(Action action);
     void DestroyLater(SceneElement& element);
+    bool IsKept(const SceneObject& root) const;
 
     std::vector<std::shared_ptr<SceneObject>> roots;
     // A component that stops leaves a gap until the frame ends, so passes can walk by index.
     std::vector<Component*> running;
+    std::vector<Handle<SceneObject>> kept;
     std::vector<std::shared_ptr<SceneElement>> doomed;
 };
 

@@ -52,6 +52,29 @@ TEST_F(AudioTest, TheVolumesAreSeparateAndKeptInRange) {
     }
 }
 
+TEST_F(AudioTest, TheMasterVolumeScalesEverySoundUnlessTheTracksSourcePassesItBy) {
+    Audio::SetEffectVolume(0.5f);
+    Audio::SetTrackVolume(0.5f);
+    Audio::SetTrackSourceVolume(0.5f);
+    Audio::SetMasterVolume(0.5f);
+    EXPECT_EQ(heard.effectVolume, 0.25f);
+    EXPECT_EQ(heard.trackVolume, 0.125f);
+    // The player's own volumes read as they were set.
+    EXPECT_EQ(Audio::EffectVolume(), 0.5f);
+    EXPECT_EQ(Audio::TrackVolume(), 0.5f);
+
+    Audio::SetTrackIgnoresMaster(true);
+    EXPECT_EQ(heard.trackVolume, 0.25f);
+    Audio::SetMasterVolume(0);
+    EXPECT_EQ(heard.effectVolume, 0);
+    EXPECT_EQ(heard.trackVolume, 0.25f);
+    Audio::SetTrackIgnoresMaster(false);
+    EXPECT_EQ(heard.trackVolume, 0);
+    Audio::SetMasterVolume(7);
+    EXPECT_EQ(Audio::MasterVolume(), 1);
+    EXPECT_EQ(heard.effectVolume, 0.5f);
+}
+
 TEST_F(AudioTest, AMissingOrBrokenSoundIsSilenceAndOneError) {
     Audio::PlayTrack("Map");
     for (const char* name : {"Broken", "Unknown", "../Sounds/Pop"}) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kovalt::inline Widgets {
+
+void RegisterWidgets();
+
+} // namespace Kovalt::inline Widgets
