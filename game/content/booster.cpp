@@ -69,11 +69,9 @@ Routine Booster::ShowInStore() {
     const auto lists = Behaviour::GetAll<StoreList>();
     if (lists.empty())
         co_return;
-    // A pack that the player has already taken for good, such as the welcome gift, sells nothing
-    // more.
     const std::string id = ID();
     const auto pack = StoreItem::GetStorage().GetItem<StorePack>([&id](const StorePack& each) {
-        return !each.IsOwned() && std::ranges::any_of(each.items, [&id](const auto& item) {
+        return std::ranges::any_of(each.items, [&id](const auto& item) {
             const auto* const count = dynamic_cast<const StorePackItemCount*>(item.get());
             return count && count->itemID == id;
         });
