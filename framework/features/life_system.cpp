@@ -159,14 +159,13 @@ TimeSpan LifeSystem::GetRecoveringTime() const {
     return lives.lastBurn + lifeRecoveryTimeSpan - Now();
 }
 
-// A clock that was set back can put the period's start ahead of now, and one that waited for a
-// check can put its end behind; the icon's clip wants neither.
+// A recovery time span of zero would divide by it.
 float LifeSystem::GetRecoveringProgress() const {
     if (!Data().IsRecovering() || !HasTime() || lifeRecoveryTimeSpan <= TimeSpan())
         return 0;
     const double period = lifeRecoveryTimeSpan.TotalSeconds();
     const double left = GetRecoveringTime().TotalSeconds();
-    return static_cast<float>(std::clamp((period - left) / period, 0.0, 1.0));
+    return static_cast<float>((period - left) / period);
 }
 
 bool LifeSystem::IsRecovering() const {

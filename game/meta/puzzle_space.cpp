@@ -81,7 +81,7 @@ bool ShowPopup(std::shared_ptr<ComposedPages::Page> page) {
 }
 
 bool IsLifeLocked(const LifeSystem& lives) {
-    return lives.data && lives.data->lifeLock;
+    return lives.Lives().lifeLock;
 }
 
 } // namespace

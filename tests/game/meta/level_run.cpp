@@ -49,13 +49,13 @@ void AttentionNode::OnLauch() {
         events->onPlayerAttention.Raise();
 }
 
-LevelRun::LevelRun() {
+LevelRun::LevelRun(std::string_view integrations) {
     GameModule().AddClass<AttentionNode, LevelScriptNode>("Test.AttentionNode");
     AddFile("scene/Main.yaml", scene);
     AddFile("bodies/level_run.yaml", "Glade: {LevelMapLocationBody: {bottom: -1, top: 9}}");
     AddData("Pages", PagesOf({"Loading", "Map", "Field", "LevelSelected", "Pause"}));
-    // The level run as it is without lives; the shipped game's lives are played on its own road.
-    AddData("Integrations", "{items: {}}");
+    // Without lives by default; the shipped game's lives are played on its own road.
+    AddData("Integrations", integrations);
 
     LevelScriptOrderedPreviews previews;
     previews.scripts = {MakeLevel("Orchard", 1, "1"), MakeLevel("Orchard", 2, "2"),

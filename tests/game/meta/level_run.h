@@ -26,10 +26,11 @@ struct AttentionNode : LevelScriptNode {
 // The game launched headless on a scene of the standard buttons, with plain pages and a level list
 // of two worlds: "Orchard" with the levels 1 to 3, and "Grove" with its level 1 and a level 2 whose
 // file is missing. Each level is an AttentionNode, and "Glade" is the body of a map location. The
-// pages shown are recorded. No integration is configured, so levels are played without lives.
+// pages shown are recorded. Unless integrations are given, none is configured, so levels are played
+// without lives.
 class LevelRun : public GameTest {
 protected:
-    LevelRun();
+    explicit LevelRun(std::string_view integrations = "{items: {}}");
 
     // The level of the list.
     static std::shared_ptr<LevelScriptOrdered> Level(std::string_view world, int order);

@@ -1,5 +1,6 @@
 #include "framework/cameras/camera_operator.h"
 #include "framework/cameras/space_camera.h"
+#include "framework/features/life_system.h"
 #include "game/board/level_events.h"
 #include "game/meta/level_background.h"
 #include "game/meta/level_map_location.h"
@@ -209,6 +210,39 @@ TEST_F(LevelRunTest, ALevelWhoseFileCannotBeLoadedLeadsBackToTheMap) {
     EXPECT_TRUE(map->IsEnabled());
     EXPECT_EQ(CurrentPage(), "Map");
     EXPECT_TRUE(Level("Grove", 2)->IsPreview());
+}
+
+// With lives, on a scene that has no host for pop-ups.
+class LevelRunWithLives : public LevelRun {
+protected:
+    LevelRunWithLives() : LevelRun("{items: {{type: Kovalt.Features.LifeSystem}}}") {}
+
+    static const LifeSystemData& Lives() { return Integration::Get<LifeSystem>()->Lives(); }
+};
+
+TEST_F(LevelRunWithLives, ALevelNeverPlayedGivesItsLifeBackAndOneWithNobodyToAskGoesOn) {
+    PuzzleSpace::TryToStart(Level("Grove", 2));
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("raw data")));
+    EXPECT_THAT(LevelSpaces(), IsEmpty());
+    EXPECT_FALSE(Lives().lifeLock) << "It would be burnt at the next start";
+    EXPECT_EQ(Lives().count, 5);
+
+    PuzzleSpace::TryToStart(Level("Orchard", 1));
+    Settle();
+    ASSERT_TRUE(Lives().lifeLock);
+    PuzzleSpace::Close();
+    Settle();
+    EXPECT_EQ(Running(), Level("Orchard", 1));
+    EXPECT_TRUE(Lives().lifeLock);
+    EXPECT_EQ(Lives().count, 5);
+
+    // The question did not stay open unseen, so the way out is free again.
+    Integration::Get<LifeSystem>()->UnlockLife();
+    PuzzleSpace::Close();
+    Settle();
+    EXPECT_THAT(LevelSpaces(), IsEmpty());
+    EXPECT_EQ(CurrentPage(), "Map");
 }
 
 } // namespace
