@@ -221,8 +221,10 @@ TEST_F(LevelBoosterRun,
     ASSERT_TRUE(row);
     EXPECT_NEAR(row->Center().y, view.Center().y, row->height / 2);
 
-    Page::Get("Boosters")->Show();
+    // Its close button leads back to the choice.
+    Tap(ObjectAt("Screen/Store/Safe/Stage/Window/Close"));
     RunFrames(30);
+    ASSERT_EQ(CurrentPage(), "Boosters");
     EXPECT_FALSE(ItemOf("Bombs")->selected->IsActiveSelf());
     Held().EarnItems("Bombs", 1);
     RunFrames(30);
