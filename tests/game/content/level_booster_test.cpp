@@ -1,11 +1,17 @@
 #include "base/serialization/serializator.h"
+#include "base/utilities/scene_extensions.h"
 #include "engine/app/frame_time.h"
+#include "engine/math/rect.h"
 #include "engine/text/label.h"
 #include "framework/behaviours/button.h"
+#include "framework/cameras/camera_operator.h"
+#include "framework/cameras/space_camera.h"
 #include "framework/pages/page.h"
 #include "framework/routines/coroutine_core.h"
 #include "framework/scroll/virtualized_scroll.h"
 #include "framework/store/inventory.h"
+#include "framework/store/store_good.h"
+#include "framework/store/store_list.h"
 #include "game/board/design_variables.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
@@ -18,10 +24,13 @@
 #include "game/meta/initial_point.h"
 #include "game/meta/puzzle_space.h"
 #include "game/scripts/level_script_ordered.h"
+#include "tests/support/board_game.h"
 #include "tests/support/game_test.h"
 #include "tests/support/space_fixture.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace KMatchThree {
 namespace {
@@ -190,16 +199,32 @@ TEST_F(LevelBoosterRun, ThePickedBombsBoosterTurnsThreeChipsIntoBombsWhileTheTur
     EXPECT_THAT(shown, ElementsAre("Loading", "Boosters", "Field"));
 }
 
-TEST_F(LevelBoosterRun, APressOnABoosterWithNoneHeldOpensTheStoreAndASecondPressUnpicksOne) {
+TEST_F(LevelBoosterRun,
+       APressOnABoosterWithNoneHeldOpensTheStoreAtItsPackAndASecondPressUnpicksOne) {
     Start(4);
     ASSERT_EQ(CurrentPage(), "Boosters");
     EXPECT_TRUE(ItemOf("Bombs")->empty->IsActiveSelf());
     EXPECT_FALSE(ItemOf("Bombs")->count->Object().IsActiveSelf());
     Press("Bombs");
     EXPECT_EQ(CurrentPage(), "Store");
+    // The store's list comes to the pack of bombs, past the welcome gift, which holds one too.
+    RunFrames(60);
+    const Handle<StoreList> goods = Behaviour::Get<StoreList>();
+    ASSERT_TRUE(goods);
+    const std::string title =
+        StoreItem::GetStorage().GetItemByID<StoreGood>("BombsPack")->LocalizatedName();
+    const Rect view = GetWorldRect(*goods->Object().Rectangle());
+    std::optional<Rect> row;
+    for (const auto& good : goods->Object().GetComponentsInChildren<StoreGoodButton>())
+        if (good->title && good->title->Text() == title)
+            row = GetWorldRect(*good->Object().Rectangle());
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->Center().y, view.Center().y, row->height / 2);
 
-    Page::Get("Boosters")->Show();
+    // Its close button leads back to the choice.
+    Tap(ObjectAt("Screen/Store/Safe/Stage/Window/Close"));
     RunFrames(30);
+    ASSERT_EQ(CurrentPage(), "Boosters");
     EXPECT_FALSE(ItemOf("Bombs")->selected->IsActiveSelf());
     Held().EarnItems("Bombs", 1);
     RunFrames(30);
@@ -236,6 +261,53 @@ TEST_F(LevelBoosterRun, ALevelThatOffersNoBoostersGoesStraightToItsBoard) {
     ASSERT_TRUE(Play());
     EXPECT_THAT(shown, ElementsAre("Loading", "Field"));
     EXPECT_TRUE(placed.empty());
+}
+
+// The catalogue's bombs booster on a board of the shipped swap mode in a level space, whose only
+// plain chips are the two fruits; the crates and the pair of bombs stay.
+class BombsOnASmallBoard : public BoardGame {
+protected:
+    BombsOnASmallBoard() {
+        space->Destroy();
+        Frame();
+        space = Space::Create<Meta::PuzzleSpace>();
+        space->GetContext()->SetArgument(scriptEvents);
+        space->SetEnabled(true);
+        space->AddItem(SpaceCamera::New<SpaceCamera>("SpaceCamera"));
+        cameraOperator = GameEntity::New<CameraOperator>();
+        cameraOperator->allowToMove = false;
+        space->AddItem(cameraOperator);
+        Build({"R 1 r", "1 1 r", "B 1 1"}, {.generators = false});
+        spent = scriptEvents->onRedeemBooseter.Subscribe(
+            [this](Booster& booster) { redeemed.push_back(booster.ID()); });
+    }
+
+    std::string IDAt(int2 cell) const {
+        const auto content = At(cell)->GetCurrentContent();
+        return content ? content->ID() : "";
+    }
+
+    std::vector<std::string> redeemed;
+
+private:
+    Subscription spent;
+};
+
+TEST_F(BombsOnASmallBoard, TwoPlainChipsGetTwoBombsAndTheBoosterIsSpentOnce) {
+    Inventory::Get()->EarnItems("Bombs", 3);
+    const auto booster = Clone(LevelContent::GetItem<LevelBooster>("Bombs"));
+    space->AddItem(booster);
+    ASSERT_TRUE(FrameUntil([&] { return !redeemed.empty(); }, 120));
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(IDAt({0, 2}), BombsBooster::bombID);
+    EXPECT_EQ(IDAt({0, 0}), BombsBooster::bombID);
+    EXPECT_EQ(IDAt({2, 2}), "Bomb");
+    EXPECT_EQ(IDAt({2, 1}), "Bomb");
+    EXPECT_THAT(redeemed, ElementsAre("Bombs"));
+    EXPECT_EQ(Inventory::Get()->GetItemCount("Bombs"), 2);
+    EXPECT_EQ(gameplay->Turns(), 0);
+    EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn()) << "the turn loop was let go";
 }
 
 } // namespace
