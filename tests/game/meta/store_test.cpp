@@ -224,6 +224,9 @@ TEST_F(StoreTest, ARewardedPackIsRedeemedOnlyByAnAdvertWatchedToItsEnd) {
     EXPECT_EQ(Held("Coins"), 30);
     EXPECT_TRUE(StoreData::Get()->HasKeychain("Video"));
     EXPECT_EQ(PurchaseOf(ViewOf("Video")), "note Owned");
+
+    Core::App::GetData().Clear();
+    EXPECT_FALSE(Good("Video")->IsOwned()) << "It reads the player data's new modules";
 }
 
 TEST_F(StoreTest, TheLockButtonOffersThePacksThatUnlockAGood) {
