@@ -39,6 +39,17 @@ public:
     static inline std::vector<std::string> shown;
 };
 
+// Shows a page of its own in the offers' host.
+class TestPageOffer final : public UXOfferComposedPage {
+public:
+    bool IsReady() const override { return true; }
+
+    std::shared_ptr<ComposedPages::Page> page;
+
+protected:
+    std::shared_ptr<ComposedPages::Page> GetPage() override { return page; }
+};
+
 // The first five goods fit the store page's list; "Tin" comes before "Bronze" in the file, and
 // both have the order 9.
 constexpr std::string_view catalogue = R"({items: {
@@ -224,6 +235,9 @@ TEST_F(StoreTest, ARewardedPackIsRedeemedOnlyByAnAdvertWatchedToItsEnd) {
     EXPECT_EQ(Held("Coins"), 30);
     EXPECT_TRUE(StoreData::Get()->HasKeychain("Video"));
     EXPECT_EQ(PurchaseOf(ViewOf("Video")), "note Owned");
+
+    Core::App::GetData().Clear();
+    EXPECT_FALSE(Good("Video")->IsOwned()) << "It reads the player data's new modules";
 }
 
 TEST_F(StoreTest, TheLockButtonOffersThePacksThatUnlockAGood) {
@@ -280,6 +294,16 @@ TEST_F(DrawnStoreTest, AnOfferShowsThePacksOfAKeyAndAPurchaseEndsItsPlaceInTheHi
     UXOffer::ShowOffer();
     EXPECT_THAT(TestPackOffer::shown, ElementsAre("ForGold", "ForTin")) << "Gold has been redeemed";
     TestPackOffer::shown.clear();
+}
+
+TEST_F(StoreTest, AnOfferOfAPageShowsItInTheOffersHost) {
+    const auto offer = std::make_shared<TestPageOffer>();
+    offer->page = std::make_shared<UnlockPackOfferPage>("Silver", "StoreItemComposed");
+    UXOffer::ShowOffer(offer);
+    Settle();
+    const auto host = ComposedPage::ByID("Offer");
+    EXPECT_EQ(host->GetCurrentPage(), offer->page);
+    EXPECT_EQ(host->Object().GetComponentsInChildren<StoreItemComposed>().size(), 3U);
 }
 
 TEST_F(StoreTest, TheWinsNodeAnswersTrueOnEveryFifthWin) {
