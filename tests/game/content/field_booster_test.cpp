@@ -174,16 +174,22 @@ TEST_F(FieldBoosters, LollipopHitsTheTappedSlotInsideAMatchingPass) {
 
 // A tap on nothing, or before the booster is chosen, spends nothing; cancelling by the panel's
 // button or by the booster again gives the board back as it was.
-// The panel's button may also be pressed while the panel still comes in.
+// The panel's button may also be pressed while the panel still comes in. Where the board makes no
+// room for the panel, the booster is put back before the panel is in, and the panel goes all the
+// same.
 TEST_F(FieldBoosters, CancellingSpendsNothingAndGivesTheControlsBack) {
-    enum class Way { Panel, Booster, PanelAtOnce };
-    for (const Way way : {Way::Panel, Way::Booster, Way::PanelAtOnce}) {
+    enum class Way { Panel, Booster, PanelAtOnce, PanelAtOnceWithoutRoom };
+    for (const Way way :
+         {Way::Panel, Way::Booster, Way::PanelAtOnce, Way::PanelAtOnceWithoutRoom}) {
         SCOPED_TRACE(static_cast<int>(way));
+        if (way == Way::PanelAtOnceWithoutRoom)
+            rects->Kill();
         Inventory::Get()->EarnItems("Lollipop", 1);
         const int held = Held("Lollipop");
         const auto grid = Grid();
         Press("Lollipop");
-        if (way != Way::PanelAtOnce)
+        const bool atOnce = way == Way::PanelAtOnce || way == Way::PanelAtOnceWithoutRoom;
+        if (!atOnce)
             WaitActive("Lollipop");
         else
             ASSERT_TRUE(FrameUntil([&] { return PanelShows(); }, 60));
@@ -191,7 +197,7 @@ TEST_F(FieldBoosters, CancellingSpendsNothingAndGivesTheControlsBack) {
             Press("Lollipop");
         else
             GameTest::Tap(*PanelPart("Cancel"));
-        if (way == Way::PanelAtOnce)
+        if (atOnce)
             EXPECT_TRUE(Panel().busy) << "The panel was in already";
         ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
         EXPECT_EQ(Held("Lollipop"), held);
