@@ -189,10 +189,15 @@ TEST_F(FieldBoosters, CancellingSpendsNothingAndGivesTheControlsBack) {
         const auto grid = Grid();
         Press("Lollipop");
         const bool atOnce = way == Way::PanelAtOnce || way == Way::PanelAtOnceWithoutRoom;
-        if (!atOnce)
+        if (!atOnce) {
             WaitActive("Lollipop");
-        else
+            // Left of the board, out of the reach of its nearest slot.
+            const Play::Finger finger(*platform, [this](int frames) { Frame(frames); });
+            finger.Tap(ScreenPoint(Vector2(-1.1f, 2)), 5);
+            EXPECT_TRUE(Booster("Lollipop")->IsActivated());
+        } else {
             ASSERT_TRUE(FrameUntil([&] { return PanelShows(); }, 60));
+        }
         if (way == Way::Booster)
             Press("Lollipop");
         else
