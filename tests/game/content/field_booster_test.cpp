@@ -266,6 +266,31 @@ TEST_F(FieldBoosters, ShuffleWithoutItsAnimationStillEnds) {
         EXPECT_TRUE(chip->IsEnabled());
 }
 
+// A board that refuses to be shuffled still sees the chips fly in and out, each back to its own
+// slot, and the booster is not spent.
+TEST_F(FieldBoosters, ARefusedShuffleStillShowsAndSpendsNothing) {
+    Inventory::Get()->EarnItems("Shuffle", 1);
+    const auto locker = std::make_shared<int>();
+    gameplay->shuffleLockers.push_back(locker);
+    const auto grid = Grid();
+    const auto chips = Chips();
+    Press("Shuffle");
+    WaitActive("Shuffle");
+    Tap({0, 0});
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            return std::ranges::any_of(chips, [](const auto& chip) {
+                return chip->Position() != chip->GetSlotModule()->Position();
+            });
+        },
+        120));
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Shuffle"); }, 1200));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Held("Shuffle"), 1);
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_EQ(Chips(), chips);
+}
+
 TEST_F(FieldBoosters, OneThatIsNotHeldOpensTheStore) {
     ASSERT_EQ(Held("Lollipop"), 0);
     Press("Lollipop");
