@@ -291,6 +291,21 @@ TEST_F(FieldBoosters, ARefusedShuffleStillShowsAndSpendsNothing) {
     EXPECT_EQ(Chips(), chips);
 }
 
+// The last one was spent elsewhere while the booster waited for its slot: the tap does nothing.
+TEST_F(FieldBoosters, OneNoLongerHeldWhenItsSlotIsChosenLeavesTheBoardAsItWas) {
+    Inventory::Get()->EarnItems("Lollipop", 1);
+    const auto grid = Grid();
+    Press("Lollipop");
+    WaitActive("Lollipop");
+    Inventory::Get()->SpendItems("Lollipop", 1);
+    Tap({2, 2});
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_FALSE(PanelShows());
+    EXPECT_TRUE(SwapWorks()) << "The controls did not come back";
+}
+
 TEST_F(FieldBoosters, OneThatIsNotHeldOpensTheStore) {
     ASSERT_EQ(Held("Lollipop"), 0);
     Press("Lollipop");
