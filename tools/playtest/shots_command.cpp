@@ -252,8 +252,8 @@ std::vector<ShotJob> JobsOf(const ShotsCommand& command, int levelCount) {
 
 // The pages that the tours picture.
 constexpr std::string_view pictured[] = {
-    "Title", "Map",   "LevelSelected",   "Loading",       "Boosters",    "Field",
-    "Pause", "GoalsAreReached", "LevelComplete", "LevelFailed", "Store"};
+    "Title",           "Map",           "LevelSelected", "Loading", "Boosters", "Field", "Pause",
+    "GoalsAreReached", "LevelComplete", "LevelFailed",   "Store"};
 
 // What the tours depend on, from a game of its own.
 struct GameFacts {
