@@ -217,11 +217,6 @@ void FieldBoosterSlotBased::OnClick(const TouchStory& touch) {
         targetSlot = slot;
 }
 
-void FieldBoosterSlotBased::SetMessage(bool shown) {
-    if (const auto controller = RectController(*this))
-        controller->SetMessageState(this, shown);
-}
-
 Routine FieldBoosterSlotBased::Logic() {
     const auto gameplay = Gameplay();
     if (gameplay)

@@ -106,9 +106,8 @@ public:
     std::shared_ptr<Slot> targetSlot;
 
 private:
-    // The tap handler and the room beside the board.
+    // Lets go of the tap handler and the slot chosen.
     void ReleaseControl();
-    void SetMessage(bool state);
 
     Subscription tap;
     // Counts the releases, so that a wait for a camera operator that outlived its request lets go.

@@ -174,24 +174,35 @@ TEST_F(FieldBoosters, LollipopHitsTheTappedSlotInsideAMatchingPass) {
 
 // A tap on nothing, or before the booster is chosen, spends nothing; cancelling by the panel's
 // button or by the booster again gives the board back as it was.
-// The panel's button may also be pressed while the panel still comes in.
+// The panel's button may also be pressed while the panel still comes in. Where the board makes no
+// room for the panel, the booster is put back before the panel is in, and the panel goes all the
+// same.
 TEST_F(FieldBoosters, CancellingSpendsNothingAndGivesTheControlsBack) {
-    enum class Way { Panel, Booster, PanelAtOnce };
-    for (const Way way : {Way::Panel, Way::Booster, Way::PanelAtOnce}) {
+    enum class Way { Panel, Booster, PanelAtOnce, PanelAtOnceWithoutRoom };
+    for (const Way way :
+         {Way::Panel, Way::Booster, Way::PanelAtOnce, Way::PanelAtOnceWithoutRoom}) {
         SCOPED_TRACE(static_cast<int>(way));
+        if (way == Way::PanelAtOnceWithoutRoom)
+            rects->Kill();
         Inventory::Get()->EarnItems("Lollipop", 1);
         const int held = Held("Lollipop");
         const auto grid = Grid();
         Press("Lollipop");
-        if (way != Way::PanelAtOnce)
+        const bool atOnce = way == Way::PanelAtOnce || way == Way::PanelAtOnceWithoutRoom;
+        if (!atOnce) {
             WaitActive("Lollipop");
-        else
+            // Left of the board, out of the reach of its nearest slot.
+            const Play::Finger finger(*platform, [this](int frames) { Frame(frames); });
+            finger.Tap(ScreenPoint(Vector2(-1.1f, 2)), 5);
+            EXPECT_TRUE(Booster("Lollipop")->IsActivated());
+        } else {
             ASSERT_TRUE(FrameUntil([&] { return PanelShows(); }, 60));
+        }
         if (way == Way::Booster)
             Press("Lollipop");
         else
             GameTest::Tap(*PanelPart("Cancel"));
-        if (way == Way::PanelAtOnce)
+        if (atOnce)
             EXPECT_TRUE(Panel().busy) << "The panel was in already";
         ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
         EXPECT_EQ(Held("Lollipop"), held);
@@ -253,6 +264,46 @@ TEST_F(FieldBoosters, ShuffleWithoutItsAnimationStillEnds) {
     ASSERT_TRUE(Settle());
     for (const auto& chip : Chips())
         EXPECT_TRUE(chip->IsEnabled());
+}
+
+// A board that refuses to be shuffled still sees the chips fly in and out, each back to its own
+// slot, and the booster is not spent.
+TEST_F(FieldBoosters, ARefusedShuffleStillShowsAndSpendsNothing) {
+    Inventory::Get()->EarnItems("Shuffle", 1);
+    const auto locker = std::make_shared<int>();
+    gameplay->shuffleLockers.push_back(locker);
+    const auto grid = Grid();
+    const auto chips = Chips();
+    Press("Shuffle");
+    WaitActive("Shuffle");
+    Tap({0, 0});
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            return std::ranges::any_of(chips, [](const auto& chip) {
+                return chip->Position() != chip->GetSlotModule()->Position();
+            });
+        },
+        120));
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Shuffle"); }, 1200));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Held("Shuffle"), 1);
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_EQ(Chips(), chips);
+}
+
+// The last one was spent elsewhere while the booster waited for its slot: the tap does nothing.
+TEST_F(FieldBoosters, OneNoLongerHeldWhenItsSlotIsChosenLeavesTheBoardAsItWas) {
+    Inventory::Get()->EarnItems("Lollipop", 1);
+    const auto grid = Grid();
+    Press("Lollipop");
+    WaitActive("Lollipop");
+    Inventory::Get()->SpendItems("Lollipop", 1);
+    Tap({2, 2});
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_FALSE(PanelShows());
+    EXPECT_TRUE(SwapWorks()) << "The controls did not come back";
 }
 
 TEST_F(FieldBoosters, OneThatIsNotHeldOpensTheStore) {
