@@ -9,6 +9,7 @@
 #include "framework/localization/localization.h"
 #include "framework/routines/coroutine_extensions.h"
 #include "framework/routines/waits.h"
+#include "framework/sound/sound_base.h"
 
 namespace Kovalt::inline Features {
 namespace {
@@ -69,8 +70,10 @@ void LoseLifePopup::Building() {
     giveUp->onClick = [this] {
         // The host takes no touches once the page is closing, but a second tap of the same frame
         // may still come.
-        if (!std::exchange(isAccepted, true) && accept)
+        if (!std::exchange(isAccepted, true) && accept) {
+            SoundBase::PlayByID("LifeLost");
             accept();
+        }
         Close();
     };
 }

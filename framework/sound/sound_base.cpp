@@ -8,6 +8,11 @@ Storage<SoundBase>& SoundBase::GetStorage() {
     return Storage<SoundBase>::Packaged("Sounds", true);
 }
 
+void SoundBase::PlayByID(std::string_view id) {
+    if (const auto sound = GetStorage().GetItemByID(id))
+        sound->Play();
+}
+
 void SoundBase::Serialize(Writer& writer) const {
     writer.Write("ID", id);
     writer.Write("path", path);

@@ -8,6 +8,8 @@ namespace Kovalt::inline Sounds {
 class SoundBase : public ISerializableID {
 public:
     static Storage<SoundBase>& GetStorage();
+    // Plays the entry of that ID; an ID that the storage lacks is silence.
+    static void PlayByID(std::string_view id);
 
     virtual void Play() const = 0;
 

@@ -11,6 +11,7 @@
 #include "framework/integrations/analytic.h"
 #include "framework/labels/ui_refresh.h"
 #include "framework/localization/localization.h"
+#include "framework/sound/sound_base.h"
 #include "framework/store/inventory.h"
 #include "framework/store/store_data.h"
 
@@ -106,6 +107,7 @@ void StorePackCurrency::Purchase() {
     if (!IsEnough())
         return;
     Inventory::Get()->SpendItems(currencyID, currencyCount);
+    SoundBase::PlayByID("Purchase");
     Redeem();
 }
 
@@ -163,6 +165,11 @@ void StorePackRewardedVideo::SetupBuyButton(StoreGoodButton& body) {
 void StorePackRewardedVideo::OnClick() {
     const auto self = std::static_pointer_cast<StorePackRewardedVideo>(shared_from_this());
     Adverts::ShowAds([self] { self->OnSuccess(); }, {}, false);
+}
+
+void StorePackRewardedVideo::OnSuccess() {
+    SoundBase::PlayByID("CoinsEarned");
+    Redeem();
 }
 
 bool StorePackRewardedVideo::IsOwned() const {

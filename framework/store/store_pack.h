@@ -77,7 +77,7 @@ public:
     // The button is live only while a rewarded advert is ready.
     void SetupBuyButton(StoreGoodButton& body) override;
     void OnClick() override;
-    void OnSuccess() { Redeem(); }
+    void OnSuccess();
     // Also owned once all of its unlocks, if it has any, are held.
     bool IsOwned() const override;
 };

@@ -100,15 +100,18 @@ Routine ShuffleBooster::MoveChip(std::shared_ptr<Chip> chip, Vector2 targetPosit
     const Vector2 start = chip->Position();
     co_yield Time().Wait(Random().Range(0.f, .3f));
     const float duration = Random().ValueRange({1.f, 1.5f});
+    // The board's core steps several times a frame, so the flight follows the space's clock
+    // rather than adding a frame's delta at every step.
+    const float begin = Time().AbsoluteTime();
     for (float t = 0; t < 1;) {
         const float eased =
             std::clamp(EasingFunctions::Ease(t, EasingFunctions::Easing::InOutCubic), 0.f, 1.f);
         chip->SetPosition(start + (targetPosition - start) * eased +
                           Vector2(0, arcHeight * KMath::SinNatural(t)));
         co_yield NextStep;
-        // Sums of deltas fall short of 1 by a hair, and a chip set down that close to its target
-        // would not be moved onto it: such a hair counts as arrived.
-        t += Time().Delta() / duration;
+        // A chip set down a hair short of its target would not be moved onto it: such a hair
+        // counts as arrived.
+        t = duration > 0 ? (Time().AbsoluteTime() - begin) / duration : 1;
         if (t > 1 - arrivalSlack)
             t = 1;
     }

@@ -14,6 +14,7 @@
 #include "framework/routines/coroutine_extensions.h"
 #include "framework/routines/global_coroutine.h"
 #include "framework/routines/waits.h"
+#include "framework/sound/sound_base.h"
 #include "game/board/content_info.h"
 #include "game/board/level_content.h"
 #include "game/board/level_events.h"
@@ -80,6 +81,11 @@ bool ShowPopup(std::shared_ptr<ComposedPages::Page> page) {
     return static_cast<bool>(host);
 }
 
+void ShowNoLifePopup() {
+    SoundBase::PlayByID("NoLives");
+    ShowPopup(std::make_shared<NoLifePopup>());
+}
+
 bool IsLifeLocked(const LifeSystem& lives) {
     return lives.Lives().lifeLock;
 }
@@ -89,7 +95,7 @@ bool IsLifeLocked(const LifeSystem& lives) {
 void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) {
     if (const auto lives = Integration::Get<LifeSystem>()) {
         if (!lives->HasLife()) {
-            ShowPopup(std::make_shared<NoLifePopup>());
+            ShowNoLifePopup();
             return;
         }
         lives->LockLife();
@@ -253,7 +259,7 @@ Routine PuzzleSpace::Restarting() {
         // No new run could start, so the player waits for lives on the map, not on an empty
         // level screen.
         co_yield LeavingToMap();
-        ShowPopup(std::make_shared<NoLifePopup>());
+        ShowNoLifePopup();
         co_return;
     }
     co_yield ShowPageAndWait("Field");

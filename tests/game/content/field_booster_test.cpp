@@ -253,6 +253,34 @@ TEST_F(FieldBoosters, ShuffleEndsWithTheBoardWholeAlsoWhenPausedInMidFlight) {
     }
 }
 
+// Each chip waits up to 0.3 s and flies for 1 or 1.5 s of the level's clock, however often the
+// board steps in a frame.
+TEST_F(FieldBoosters, ShuffledChipsFlyIntoTheSwirlForASecondOrMore) {
+    Inventory::Get()->EarnItems("Shuffle", 1);
+    const auto chips = Chips();
+    Press("Shuffle");
+    WaitActive("Shuffle");
+    Tap({0, 0});
+    const auto centre = Booster("Shuffle")->Position();
+    const auto moved = [&] {
+        return std::ranges::any_of(chips, [](const auto& chip) {
+            return chip->Position() != chip->GetSlotModule()->Position();
+        });
+    };
+    ASSERT_TRUE(FrameUntil(moved, 120));
+    const float start = space->time->AbsoluteTime();
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            return std::ranges::all_of(
+                chips, [&](const auto& chip) { return chip->Position() == centre; });
+        },
+        240));
+    const float flight = space->time->AbsoluteTime() - start;
+    EXPECT_GE(flight, 1.f);
+    EXPECT_LE(flight, 1.85f);
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Shuffle"); }, 1200));
+}
+
 // Without an animation nothing ever calls "Open": the shuffle still ends and leaves no chip
 // hidden.
 TEST_F(FieldBoosters, ShuffleWithoutItsAnimationStillEnds) {
