@@ -2,6 +2,7 @@
 #include "framework/behaviours/button.h"
 #include "framework/composed/composed_page.h"
 #include "framework/composed/control_elements.h"
+#include "framework/features/life_popups.h"
 #include "framework/localization/localization.h"
 #include "framework/storage/game_parameters.h"
 #include "framework/storage/project_settings.h"
@@ -55,6 +56,18 @@ protected:
         return labels;
     }
 
+    // Taps the button of that label on the page shown in the container.
+    void TapButton(std::string_view container, std::string_view label) {
+        for (const auto& button :
+             ComposedPage::ByID(container)->Object().GetComponentsInChildren<ComposedButton>())
+            if (button->label && button->label->Text() == label) {
+                Tap(button->Object());
+                RunFrames(60, .04f);
+                return;
+            }
+        ADD_FAILURE() << "no button " << label;
+    }
+
     void StartLevel() {
         RunFramesUntil([] { return Meta::InitialPoint::IsLevelsLoaded(); });
         Meta::PuzzleSpace::TryToStart(LevelWorld::All().front()->levels.front());
@@ -97,6 +110,31 @@ TEST_F(Settings, OffersTheWayOutOnlyInALevelAndEachAddressOnlyWhereThereIsOne) {
     RunFrames(30, .04f);
     Open();
     EXPECT_THAT(Buttons(), ElementsAre("Restart level", "Leave level"));
+}
+
+// Either way out closes the drawer first and asks about the level's life.
+TEST_F(Settings, RestartsAndLeavesTheLevelOnceTheLifeIsGivenUp) {
+    StartLevel();
+    const auto first = Space::Find<Meta::PuzzleSpace>();
+    ASSERT_TRUE(first);
+    Open();
+    TapButton("Sidebar", "Restart level");
+    EXPECT_FALSE(host->IsShown());
+    ASSERT_TRUE(ComposedPage::ByID("Popup")->IsShown());
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<LoseLifePopup>(ComposedPage::ByID("Popup")->GetCurrentPage()));
+    TapButton("Popup", "Give up");
+    RunFrames(120, .04f);
+    const auto second = Space::Find<Meta::PuzzleSpace>();
+    EXPECT_TRUE(second);
+    EXPECT_NE(second, first);
+
+    Open();
+    TapButton("Sidebar", "Leave level");
+    EXPECT_FALSE(host->IsShown());
+    TapButton("Popup", "Give up");
+    RunFrames(120, .04f);
+    EXPECT_FALSE(Space::Find<Meta::PuzzleSpace>());
 }
 
 TEST_F(Settings, ShowsNoLanguageForOneThatTheGameDoesNotHave) {
