@@ -7,8 +7,13 @@
 #include "game/scripts/collection_goal.h"
 #include "game/scripts/combinations_goal.h"
 #include "game/scripts/complete_bonus.h"
+#include "game/scripts/dialogue/dialogue.h"
+#include "game/scripts/dialogue/dialogue_node.h"
+#include "game/scripts/dialogue/instructions.h"
+#include "game/scripts/emit_bombs_node.h"
 #include "game/scripts/entry_nodes.h"
 #include "game/scripts/field_nodes.h"
+#include "game/scripts/layers_controller_node.h"
 #include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_goal_counter.h"
@@ -19,6 +24,7 @@
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
 #include "game/scripts/star_goal.h"
+#include "game/scripts/swap_help_node.h"
 #include "game/scripts/wait_nodes.h"
 
 namespace KMatchThree {
@@ -50,6 +56,33 @@ void RegisterFlowNodes() {
     AddCoreClass<LevelCompleteNode, LevelFinalNode>("LevelCompleteNode");
 }
 
+// The nodes that change the board while the level runs: its layers, its bombs, a lesson.
+void RegisterStageNodes() {
+    AddCoreClass<EmitBombsNode, ActionNode>("EmitBombsNode");
+    AddCoreClass<MatchThreeSwapHelpNode, ActionNode>("MatchThreeSwapHelpNode");
+    AddCoreClass<LayersControllerNode, ActionNode>("LayersControllerNode");
+    AddCoreClass<LayersControllerNode::LayerAction, ISerializable>(
+        "LayersControllerNode+LayerAction");
+}
+
+template <class T, class... Parents>
+TypeBuilder<T> AddDialogueClass(std::string_view name) {
+    return GameModule().AddClass<T, Parents...>("Kovalt.Dialogues." + std::string(name));
+}
+
+void RegisterDialogues() {
+    AddDialogueClass<Dialogue, GameEntity>("Dialogue");
+    AddDialogueClass<DialogueNode, ActionNode, ILocalizedLevelScriptNode>("DialogueNode");
+    AddDialogueClass<Instruction, ISerializable>("Instruction").Abstract();
+    AddDialogueClass<CharacterInstruction, Instruction>("CharacterInstruction").Abstract();
+    AddDialogueClass<TapToContinueInstruction, Instruction>("TapToContinueInstruction");
+    AddDialogueClass<CharacterShowInstruction, CharacterInstruction>("CharacterShowInstruction");
+    AddDialogueClass<CharacterHideInstruction, CharacterInstruction>("CharacterHideInstruction");
+    AddDialogueClass<HideBubbleInstruction, Instruction>("HideBubbleInstruction");
+    AddDialogueClass<ClearInstruction, Instruction>("ClearInstruction");
+    AddDialogueClass<SayInstruction, CharacterInstruction>("SayInstruction");
+}
+
 } // namespace
 
 void RegisterScripts() {
@@ -77,6 +110,8 @@ void RegisterScripts() {
     AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
     AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
     RegisterFlowNodes();
+    RegisterStageNodes();
+    RegisterDialogues();
 }
 
 } // namespace KMatchThree
