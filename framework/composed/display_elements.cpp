@@ -18,7 +18,7 @@ void ComposedTitle::SetTitle(std::string text) {
     titleLabel->SetText(std::move(text));
 }
 
-bool ComposedTitle::HasCloseButton() const {
+bool ComposedTitle::CloseButton() const {
     return back && back->IsActive();
 }
 
@@ -29,7 +29,7 @@ void ComposedTitle::SetCloseButton(bool shown) {
 
 void ComposedTitle::Rollout() {
     ComposedElement::Rollout();
-    SetCloseButton(Authored(*this).HasCloseButton());
+    SetCloseButton(Authored(*this).CloseButton());
     SetTitle({});
 }
 

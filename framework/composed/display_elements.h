@@ -28,7 +28,7 @@ public:
     static void Describe(FieldTable<ComposedTitle>& table);
 
     void SetTitle(std::string text);
-    bool HasCloseButton() const;
+    bool CloseButton() const;
     void SetCloseButton(bool shown);
     void Rollout() override;
 

@@ -23,8 +23,7 @@ using Key = std::pair<std::string_view, std::string_view>;
 
 struct KeyHash {
     std::size_t operator()(const Key& key) const noexcept {
-        const std::hash<std::string_view> hash;
-        return hash(key.first) * 397 ^ hash(key.second);
+        return static_cast<std::size_t>(static_cast<unsigned>(KeyOf(key.first, key.second)));
     }
 };
 
@@ -57,6 +56,12 @@ std::shared_ptr<IMessage> EmitMessage(const DebugValue& value) {
 
 } // namespace
 
+int KeyOf(std::string_view name, std::string_view group) {
+    const std::hash<std::string_view> hash;
+    const auto key = static_cast<unsigned>(hash(name)) * 397u ^ static_cast<unsigned>(hash(group));
+    return static_cast<int>(key);
+}
+
 void Publish(std::string_view name, std::string_view group, const DebugValue& value) {
     if (name.empty())
         throw ArgumentError("name");
@@ -86,7 +91,8 @@ std::shared_ptr<Entry> GetEntry(std::string_view name, std::string_view group) {
     if (const auto found = registry.byKey.find({name, group}); found != registry.byKey.end())
         return found->second;
 
-    const auto entry = std::make_shared<Entry>(std::string(name), std::string(group));
+    const auto entry =
+        std::make_shared<Entry>(std::string(name), std::string(group), KeyOf(name, group));
     registry.entries.push_back(entry);
     registry.byKey.emplace(Key(entry->name, entry->group), entry);
     registry.onNewEntry.Raise(entry);

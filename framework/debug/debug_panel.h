@@ -35,6 +35,8 @@ public:
 struct Entry {
     const std::string name;
     const std::string group;
+    // The key of the pair; two pairs that share it still keep an entry each.
+    const int hash;
     // Null until something is published.
     std::shared_ptr<IMessage> message;
 };
@@ -44,6 +46,9 @@ using Entries = std::vector<std::shared_ptr<Entry>>;
 inline constexpr std::string_view untitledGroup = "Untitled";
 
 // What Log does once it has sorted the value out.
+// The key of a name and a group.
+int KeyOf(std::string_view name, std::string_view group);
+
 void Publish(std::string_view name, std::string_view group, const DebugValue& value);
 
 // Publishes a text, an action (anything that can be called without arguments), a shared_ptr to a

@@ -113,6 +113,27 @@ TEST_F(JobsTest, TheLinkerMovesItemsThatHaveABodyAndDropsTheRest) {
     EXPECT_THAT(linker->Subscribers(), ElementsAre(leaf));
 }
 
+TEST_F(JobsTest, TheLinkerInThreeDimensionsAdvancesItemsUntilTheyLoseTheirBodies) {
+    struct Stone : Probe, ISpacePhysicalItem3D {
+        bool Advance(float delta) override {
+            travelled += delta;
+            return hasBody;
+        }
+        float travelled = 0;
+        bool hasBody = true;
+    };
+    const auto stone = Add<Stone>();
+    space->Subscribe(stone);
+    const auto linker = space->GetJob<SpaceLinker3DJob>();
+    linker->Do();
+    stone->hasBody = false;
+    linker->Do();
+    linker->Do();
+
+    EXPECT_EQ(stone->travelled, 2 * space->time->Delta());
+    EXPECT_THAT(linker->Subscribers(), testing::IsEmpty());
+}
+
 TEST_F(JobsTest, ABodyEmittedInTheLastPassIsPlacedBeforeItIsDrawn) {
     const auto board = Add();
     std::shared_ptr<SpacePhysicalItem> piece;
