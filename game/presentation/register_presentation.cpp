@@ -9,6 +9,7 @@
 #include "game/presentation/feed_line_effect.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
+#include "game/presentation/level_camera.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/line_explosion.h"
 #include "game/presentation/node_effect.h"
@@ -87,6 +88,7 @@ void RegisterPresentation() {
     AddComponent<SpriteHelper, Component>("SpriteHelper");
     AddComponent<UIAreaRect, UIBehaviour>("UIAreaRect");
     GameModule().AddClass<FieldRectController, GameEntity>("KMatchThree.Core.FieldRectController");
+    AddCoreClass<LevelCamera, SpaceCamera>("LevelCamera");
 }
 
 } // namespace KMatchThree::inline Core
