@@ -20,6 +20,7 @@
 #include "game/presentation/slot_content_body.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
+#include "game/presentation/slot_renderer_legacy.h"
 #include "game/presentation/slots_body.h"
 #include "game/presentation/sprite_helper.h"
 #include "game/presentation/transition_effect.h"
@@ -84,6 +85,7 @@ void RegisterPresentation() {
     AddComponent<SetSpriteRepaint, Colors::Repaint>("SetSpriteRepaint");
     AddComponent<SlotContentBody, SpaceObject>("SlotContentBody");
     AddComponent<SlotRenderer, Shape2DBehaviour>("SlotRenderer");
+    AddComponent<SlotRendererLegacy, SpaceObject>("SlotRendererLegacy");
     AddComponent<SlotsBody, SpaceObject>("SlotsBody");
     AddComponent<SpriteHelper, Component>("SpriteHelper");
     AddComponent<UIAreaRect, UIBehaviour>("UIAreaRect");
