@@ -160,14 +160,16 @@ struct SlotRendererLegacy::Build {
                !Holds(cell.near, Sides::Vertical(diagonal));
     }
 
-    // Inset outlines must not pull a corner that two cells only touch at in two ways.
+    // An inset moves a corner that two cells only touch at once for each of them, so each takes a
+    // copy of its own.
     void SplitDiagonalTouches() {
         for (Cell& cell : cells)
             for (const Side diagonal : {Side::TopRight, Side::TopLeft}) {
                 if (!TouchesOnlyAt(cell, diagonal))
                     continue;
                 int& corner = cell.face.Corner(diagonal);
-                points.push_back(points[static_cast<std::size_t>(corner)]);
+                const Point copy = points[static_cast<std::size_t>(corner)];
+                points.push_back(copy);
                 corner = static_cast<int>(points.size()) - 1;
                 cell.near = Without(cell.near, diagonal);
                 if (Cell* const other = CellAt(cell.coord + diagonal))

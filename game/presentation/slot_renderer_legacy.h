@@ -45,8 +45,8 @@ public:
     void Rebuild(std::span<const int2> cells);
     // Forgets the cells and empties the mesh at once. A build that is due still comes.
     void Clear();
-    // Twelve cells of four rows, with a hole in the second, a notch in the top row and a lone
-    // cell above, which show every kind of piece.
+    // Twelve cells in four rows: two full rows with a cell left out between them, and one cell
+    // on top. Between them they show every kind of piece.
     void Test();
     void RebuildImmediate();
 
