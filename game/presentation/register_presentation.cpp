@@ -9,6 +9,7 @@
 #include "game/presentation/feed_line_effect.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/presentation/layer_trigger.h"
+#include "game/presentation/level_camera.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/presentation/line_explosion.h"
 #include "game/presentation/node_effect.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/slot_content_body.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/slot_renderer.h"
+#include "game/presentation/slot_renderer_legacy.h"
 #include "game/presentation/slots_body.h"
 #include "game/presentation/sprite_helper.h"
 #include "game/presentation/transition_effect.h"
@@ -83,10 +85,12 @@ void RegisterPresentation() {
     AddComponent<SetSpriteRepaint, Colors::Repaint>("SetSpriteRepaint");
     AddComponent<SlotContentBody, SpaceObject>("SlotContentBody");
     AddComponent<SlotRenderer, Shape2DBehaviour>("SlotRenderer");
+    AddComponent<SlotRendererLegacy, SpaceObject>("SlotRendererLegacy");
     AddComponent<SlotsBody, SpaceObject>("SlotsBody");
     AddComponent<SpriteHelper, Component>("SpriteHelper");
     AddComponent<UIAreaRect, UIBehaviour>("UIAreaRect");
     GameModule().AddClass<FieldRectController, GameEntity>("KMatchThree.Core.FieldRectController");
+    AddCoreClass<LevelCamera, SpaceCamera>("LevelCamera");
 }
 
 } // namespace KMatchThree::inline Core
