@@ -3,7 +3,9 @@
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
 #include "base/utilities/rich_text_string.h"
+#include "framework/localization/localization.h"
 #include "framework/routines/coroutine_extensions.h"
+#include "game/scripts/level_script.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +66,14 @@ Routine ClearInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
 }
 
 Routine SayInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
-    co_yield dialogue->Say(side, text);
+    std::string line = text;
+    if (localized) {
+        const auto home = dialogue->Context();
+        const auto script = home ? home->GetArgument<KMatchThree::LevelScriptBase>(true) : nullptr;
+        line = Localization::Translate(script ? script->GetFullLocalizationKey(localizationKey)
+                                              : localizationKey);
+    }
+    co_yield dialogue->Say(side, std::move(line));
 }
 
 std::string SayInstruction::GetShortDetails() const {
