@@ -315,8 +315,11 @@ void SpeachBubble::Link(const Handle<SceneObject>& anchor) {
 // Both wait through a lease, which ends when the bubble goes back to the pool: a bubble that has
 // been said again since is no longer theirs.
 Routine SpeachBubble::Showing(Lease<SpeachBubble> self) {
-    if (self && self->animator)
-        co_yield self->animator->PlayAndWait(showClip);
+    if (!self || !self->animator)
+        co_return;
+    // Posed at once: it is drawn before the clip's first update.
+    self->animator->Rewind(showClip);
+    co_yield self->animator->PlayAndWait(showClip);
 }
 
 Routine SpeachBubble::Hiding(Lease<SpeachBubble> self) {

@@ -60,6 +60,7 @@ Routine HideBubbleInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
 Routine ClearInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
     co_yield dialogue->HideBubble();
     std::vector<Routine> hidings;
+    hidings.reserve(Dialogue::sides.size());
     for (const Dialogue::Side side : Dialogue::sides)
         hidings.push_back(dialogue->Hide(side));
     co_yield Parallel(std::move(hidings));

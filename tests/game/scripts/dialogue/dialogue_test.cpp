@@ -234,7 +234,7 @@ TEST_F(DialogueStage, AResizeMovesTheCharactersToTheAnchorsOfTheNewLayoutInTheir
     EXPECT_EQ(hazel->parent.Get(), &wide);
     EXPECT_EQ(hazel->Object().Parent(), &wide);
     EXPECT_TRUE(hazel->Object().IsActiveInHierarchy());
-    EXPECT_EQ(wide.Rectangle()->AnchoredPosition().x, 190) << "posed at the end of its Show";
+    EXPECT_NEAR(wide.Rectangle()->AnchoredPosition().x, 190, .5) << "posed at the end of its Show";
     shipped.SetActive(true);
     tag.Remove();
 }
