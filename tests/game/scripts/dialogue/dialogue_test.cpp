@@ -336,6 +336,17 @@ protected:
                                 platform->Screen().width, platform->Screen().height));
     }
 
+    // The rectangle of the object in the world.
+    static Rect Bounds(const SceneObject& object) {
+        const auto corners = object.Rectangle()->WorldCorners();
+        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    }
+
     // The first move of the board, made by a finger: true when the board took it.
     bool SwapWorks() {
         const auto moves =
@@ -362,7 +373,8 @@ protected:
 TEST_P(DialogueLevel, AChainOfNodesTalksBesideTheBoardAndGoesOnByTaps) {
     const auto catcher = Script({{Show(Side::Left, "Hazel"), Say(Side::Left, "hello"),
                                   std::make_shared<Kovalt::Dialogues::TapToContinueInstruction>()},
-                                 {Show(Side::Right, "Buzz"), Say(Side::Right, "reply"),
+                                 {Show(Side::Right, "Buzz"), Show(Side::LeftBack, "Buzz"),
+                                  Show(Side::RightBack, "Hazel"), Say(Side::Right, "reply"),
                                   std::make_shared<Kovalt::Dialogues::TapToContinueInstruction>()},
                                  {std::make_shared<Kovalt::Dialogues::ClearInstruction>()}});
     Say("hello", "Good morning! The strawberries are ripe. Shall we make jam today?",
@@ -393,6 +405,17 @@ TEST_P(DialogueLevel, AChainOfNodesTalksBesideTheBoardAndGoesOnByTaps) {
     EXPECT_EQ(dialogue, Talking()) << "Characters still shown keep the dialogue";
     EXPECT_EQ(dialogue->Bubble()->character.Get(), dialogue->Characters().at(Side::Right).Get());
     EXPECT_FALSE(dialogue->Bubble()->label->Overflows());
+    // All four stand apart, below the bubble.
+    ASSERT_EQ(dialogue->Characters().size(), 4);
+    const Rect bubble = Bounds(dialogue->Bubble()->Object());
+    for (const auto& [side, character] : dialogue->Characters()) {
+        const Rect body = Bounds(*character->Object().Find("Body"));
+        EXPECT_FALSE(Overlap(body, bubble)) << Dialogue::NameOf(side);
+        for (const auto& [other, neighbour] : dialogue->Characters())
+            if (other != side)
+                EXPECT_FALSE(Overlap(body, Bounds(*neighbour->Object().Find("Body"))))
+                    << Dialogue::NameOf(side) << " and " << Dialogue::NameOf(other);
+    }
     Picture("buzz");
 
     GameTest::Tap(TapButton().Object());
@@ -419,12 +442,20 @@ TEST_P(DialogueLevel, LeavingInMidDialogueLeavesTheNextLevelPlayable) {
 
     // As the level run goes: its space is destroyed, and the next level gets a new one.
     NewSpace();
-    AddRects();
-    Frame(2);
     EXPECT_FALSE(TapButton().Object().IsActiveSelf());
+    AddRects();
+    Frame(60);
     for (const SceneObject* child : left->Children())
         EXPECT_FALSE(child->IsActiveSelf()) << child->name << " stayed on the stage";
-    Build(rows);
+    // The next level's board, with a row of three one swap away.
+    Build({
+        "Y P O B G W", //
+        "B G Y P O A", //
+        "O B G Y P C", //
+        "P O B G Y N", //
+        "W A C N R B", //
+        "R R G R B O", //
+    });
     EXPECT_TRUE(SwapWorks());
 }
 
