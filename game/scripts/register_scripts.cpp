@@ -72,6 +72,9 @@ TypeBuilder<T> AddDialogueClass(std::string_view name) {
 
 void RegisterDialogues() {
     AddDialogueClass<Dialogue, GameEntity>("Dialogue");
+    AddComponentClass<Character, ContextedBehaviour>(GameModule(), "Kovalt.Dialogues.Character");
+    AddComponentClass<SpeachBubble, ContextedBehaviour>(GameModule(),
+                                                        "Kovalt.Dialogues.SpeachBubble");
     AddDialogueClass<DialogueNode, ActionNode, ILocalizedLevelScriptNode>("DialogueNode");
     AddDialogueClass<Instruction, ISerializable>("Instruction").Abstract();
     AddDialogueClass<CharacterInstruction, Instruction>("CharacterInstruction").Abstract();

@@ -129,6 +129,11 @@ public:
     Lease<Character> character;
 
 private:
+    static Routine Showing(Lease<SpeachBubble> self);
+    static Routine Hiding(Lease<SpeachBubble> self);
+    // Keeps the arrow on its speaker, after the clips of the frame have moved either.
+    void LateUpdate() override;
+
     Handle<ContentAnimator> animator;
 };
 

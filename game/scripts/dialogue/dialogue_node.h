@@ -7,6 +7,7 @@
 
 namespace Kovalt::inline Dialogues {
 
+class Dialogue;
 class Instruction;
 
 // Plays a piece of dialogue over the board once the board waits for the player's move: it runs
@@ -28,6 +29,10 @@ public:
 
 protected:
     Routine Logic(Values args) override;
+
+private:
+    // The dialogue of the level's space, or a new one that has joined it.
+    std::shared_ptr<Dialogue> FindDialogue() const;
 };
 
 } // namespace Kovalt::inline Dialogues

@@ -3,7 +3,9 @@
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
 #include "base/utilities/rich_text_string.h"
+#include "framework/localization/localization.h"
 #include "framework/routines/coroutine_extensions.h"
+#include "game/scripts/level_script.h"
 
 #include <fmt/format.h>
 
@@ -58,13 +60,21 @@ Routine HideBubbleInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
 Routine ClearInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
     co_yield dialogue->HideBubble();
     std::vector<Routine> hidings;
+    hidings.reserve(Dialogue::sides.size());
     for (const Dialogue::Side side : Dialogue::sides)
         hidings.push_back(dialogue->Hide(side));
     co_yield Parallel(std::move(hidings));
 }
 
 Routine SayInstruction::Logic(std::shared_ptr<Dialogue> dialogue) {
-    co_yield dialogue->Say(side, text);
+    std::string line = text;
+    if (localized) {
+        const auto home = dialogue->Context();
+        const auto script = home ? home->GetArgument<KMatchThree::LevelScriptBase>(true) : nullptr;
+        line = Localization::Translate(script ? script->GetFullLocalizationKey(localizationKey)
+                                              : localizationKey);
+    }
+    co_yield dialogue->Say(side, std::move(line));
 }
 
 std::string SayInstruction::GetShortDetails() const {
