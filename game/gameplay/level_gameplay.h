@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "framework/localization/localized_text.h"
 #include "framework/routines/coroutine_core.h"
 #include "game/board/level_content.h"
@@ -99,7 +100,8 @@ public:
     // While one is listed no hint is shown, and no shuffle is made.
     std::vector<std::weak_ptr<const void>> hintLockers;
     std::vector<std::weak_ptr<const void>> shuffleLockers;
-    std::function<void()> onNextTurn = [] {};
+    // Raised after every accepted move, once the move is counted.
+    Event<> onNextTurn;
 
     // The turn loop: the queue of internal tasks, the external tasks and the level checks.
     using Task = LevelGameplayTask;

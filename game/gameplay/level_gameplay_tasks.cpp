@@ -116,8 +116,7 @@ void LevelGameplay::OnNextTurn() {
     if (const auto home = SpaceContext(*this))
         for (const auto& limitation : home->GetAll<LevelLimitation>())
             limitation->OnMove();
-    if (onNextTurn)
-        onNextTurn();
+    onNextTurn.Raise();
 }
 
 bool LevelGameplay::AllowToMove() const {

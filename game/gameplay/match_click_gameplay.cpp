@@ -175,7 +175,8 @@ void MatchClickGameplay::OnTouch(const TouchStory& touch) {
     if (!AcceptsTouch(touch))
         return;
     const auto slot = SlotAt(touch.currentWorldPosition);
-    if (!slot || slot == matchingSlot)
+    // While a script keeps the player to one layer, the slots outside it do not answer.
+    if (!slot || slot == matchingSlot || !slot->IsInteractable())
         return;
     matchingSlot = slot;
     if (const auto board = GetField())
@@ -184,7 +185,8 @@ void MatchClickGameplay::OnTouch(const TouchStory& touch) {
 
 void MatchClickGameplay::OnTouchEnd(const TouchStory& touch) {
     // A pointer that the system took away taps nothing.
-    if (touch.isCanceled || !AcceptsTouch(touch) || !matchingSlot)
+    if (touch.isCanceled || !AcceptsTouch(touch) || !matchingSlot ||
+        !matchingSlot->IsInteractable())
         return;
     if (SlotAt(touch.currentWorldPosition) != matchingSlot)
         return;

@@ -13,6 +13,7 @@
 #include "game/scripts/emit_bombs_node.h"
 #include "game/scripts/entry_nodes.h"
 #include "game/scripts/field_nodes.h"
+#include "game/scripts/helper_hand.h"
 #include "game/scripts/layers_controller_node.h"
 #include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_goal.h"
@@ -60,6 +61,7 @@ void RegisterFlowNodes() {
 void RegisterStageNodes() {
     AddCoreClass<EmitBombsNode, ActionNode>("EmitBombsNode");
     AddCoreClass<MatchThreeSwapHelpNode, ActionNode>("MatchThreeSwapHelpNode");
+    AddComponent<HelperHand, ContextedBehaviour>("HelperHand");
     AddCoreClass<LayersControllerNode, ActionNode>("LayersControllerNode");
     AddCoreClass<LayersControllerNode::LayerAction, ISerializable>(
         "LayersControllerNode+LayerAction");

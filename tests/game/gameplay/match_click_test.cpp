@@ -5,6 +5,7 @@
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/board/slot_info.h"
+#include "game/board/slot_layers.h"
 #include "game/board/slots.h"
 #include "game/content/bomb.h"
 #include "game/content/chip.h"
@@ -367,6 +368,26 @@ TEST_F(Taps, ReleasingOffTheBoardLeavesNothingForALaterMatchingTask) {
     EXPECT_EQ(Grid(), before);
 
     Tap({0, 0});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mode->Turns(), 1);
+    EXPECT_EQ(score->Value(), 40);
+}
+
+TEST_F(Taps, AnswerOnlyInTheInteractionLayerWhileOneIsSet) {
+    Build(Board(6, 5, {{{0, 0}, 'R'}, {{1, 0}, 'R'}, {{4, 4}, 'B'}, {{5, 4}, 'B'}}));
+    auto layer = std::make_shared<SlotLayer>();
+    for (const auto& slot : field->GetLevel().slots)
+        if (slot->coordinate == int2(4, 4))
+            layer->SetSelection({slot});
+    field->interactionLayer = layer;
+    const std::vector<std::string> before = Grid();
+    Tap({0, 0});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mode->Turns(), 0);
+    EXPECT_EQ(Grid(), before);
+
+    // The tapped slot must be in the layer; the group it pops need not be.
+    Tap({4, 4});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(mode->Turns(), 1);
     EXPECT_EQ(score->Value(), 40);
