@@ -73,14 +73,32 @@ Lease<SlotsBody> EmitBeside(const Slots& slots, const SlotsBody& current,
     return body;
 }
 
+// Ends what a slot-area body beside the board's own was emitted for, also when the routine that
+// animates it is stopped: the board's body takes over the cells, and the extra body goes.
+class [[nodiscard]] BodyMark {
+public:
+    BodyMark(Lease<SlotsBody> body, Lease<SlotsBody> current, std::weak_ptr<Slots> slots)
+        : body(std::move(body)), current(std::move(current)), slots(std::move(slots)) {}
+    BodyMark(const BodyMark&) = delete;
+    BodyMark& operator=(const BodyMark&) = delete;
+    ~BodyMark() {
+        if (const auto set = slots.lock(); set && current)
+            current->Rebuild(CellsOf(set->all));
+        if (body)
+            body->Kill();
+    }
+
+private:
+    Lease<SlotsBody> body;
+    Lease<SlotsBody> current;
+    std::weak_ptr<Slots> slots;
+};
+
 // The new cells appear in a body of their own; then the board's body takes them over.
 Routine Appearing(Lease<SlotsBody> body, Lease<SlotsBody> current, std::weak_ptr<Slots> slots) {
+    const BodyMark mark(body, std::move(current), std::move(slots));
     if (body)
         co_yield body->Show();
-    if (const auto set = slots.lock(); set && current)
-        current->Rebuild(CellsOf(set->all));
-    if (body)
-        body->Kill();
 }
 
 // Keeps the slot for as long as its hiding runs.
@@ -89,11 +107,9 @@ Routine Hiding(std::shared_ptr<Slot> slot) {
 }
 
 Routine Disappearing(Lease<SlotsBody> body) {
-    if (!body)
-        co_return;
-    co_yield body->Hide();
+    const BodyMark mark(body, nullptr, {});
     if (body)
-        body->Kill();
+        co_yield body->Hide();
 }
 
 } // namespace

@@ -289,6 +289,10 @@ TEST_F(LayersControllerNodes, TakesTheShuffleLockOnlyOnceGrantedAndGivesItBackWh
     // The level's space stops its routines: the run ends mid-way.
     space->coroutine.Clear();
     EXPECT_TRUE(gameplay->shuffleLockers.empty());
+    // The board's own body draws what is on the board.
+    ASSERT_TRUE(field->GetSlots()->GetSlotsBody());
+    EXPECT_EQ(ActiveTiles(*field->GetSlots()->GetSlotsBody()),
+              static_cast<int>(field->GetSlots()->all.size()));
     EXPECT_TRUE(gameplay->hintLockers.empty());
     ASSERT_TRUE(Settle()) << "the turn loop still waits for the node";
     EXPECT_THAT(sink->pushes, IsEmpty());
