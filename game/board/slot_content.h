@@ -183,6 +183,8 @@ public:
     virtual void OnUnselect();
     void Flashing();
     void StopFlashing();
+    // While the hint's flashing that Flashing started has not been stopped.
+    bool IsFlashing() const { return flashingAnimationLayer != nullptr; }
 
     // Those of its base, then a colour for a coloured content, then layers for a layered one.
     std::vector<const Type*> GetVariblesTypes() const override;

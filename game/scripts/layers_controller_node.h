@@ -9,6 +9,9 @@
 
 namespace KMatchThree::inline Core {
 
+class Field;
+class Slots;
+
 // Changes which slot layers of the level are on the board while the level runs: it shows the
 // slots of a layer, hides them, or keeps only one layer, with the slot area animating in and out.
 // Hidden slots keep their contents and come back as they were.
@@ -43,6 +46,11 @@ public:
 
 protected:
     Routine Logic(Values args) override;
+
+private:
+    // Plans the actions on the board as it stands, moves the slots between the shown and the
+    // hidden ones, and gives the routines that animate the change.
+    std::vector<Routine> Apply(Field& board, Slots& slots) const;
 };
 
 } // namespace KMatchThree::inline Core
