@@ -175,7 +175,7 @@ void Say(Chain& chain, const DataNode& step) {
         auto say = std::make_shared<Kovalt::Dialogues::SayInstruction>();
         say->side = side;
         say->localized = true;
-        say->localizationKey = Word(entry.value, "A line is the key of its text, and");
+        say->localizationKey = Word(entry.value, "The key of a line's text");
         node->instructions.push_back(std::move(say));
         node->instructions.push_back(
             std::make_shared<Kovalt::Dialogues::TapToContinueInstruction>());
