@@ -3,6 +3,7 @@
 #include "framework/labels/reference_values.h"
 #include "framework/localization/language_content.h"
 #include "framework/localization/localization_keys_provider.h"
+#include "game/scripts/level_script.h"
 #include "tests/data/data_check.h"
 #include "tests/data/stored_files.h"
 
@@ -37,6 +38,8 @@ void CheckTextKeys(Faults& faults) {
     };
 
     check("(code)", LocalizationKeysProvider::CollectKeys());
+    // The lines of the levels' dialogues, which only a complete level document holds.
+    check("(levels)", LevelScriptBase::GetLocalizationKeys());
     for (const auto& user : Authored<ILocalized>())
         check(PlaceOf(user.As<Component>()->Object()), user->GetLocalizationKeys());
     for (const StoredFile& file : StoredFiles())

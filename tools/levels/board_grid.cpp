@@ -5,10 +5,12 @@
 #include "game/board/level.h"
 #include "game/board/level_content.h"
 #include "game/board/slot_info.h"
+#include "game/content/slot_modifier.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -25,6 +27,7 @@ constexpr std::string_view honeyID = "Honey";
 constexpr std::string_view jellyID = "Jelly";
 constexpr std::string_view basketID = "Basket";
 constexpr std::string_view teleportID = "Teleport";
+constexpr std::string_view tagID = "SlotTag";
 
 // The pieces of the board's own letters, beside fruit, bombs and blocks.
 constexpr std::pair<char, std::string_view> pieces[] = {
@@ -275,6 +278,22 @@ void AddBasket(SlotInfo& slot, const Cells& baskets, const Cells& board, int x, 
     slot.AddContent(Design(basketID));
 }
 
+// A script finds a slot's tag as its first modifier, so the tag keeps its cell to itself.
+void AddTag(SlotInfo& slot, const Cells& tags, const Cells& board, int x, int y) {
+    const char tag = OnSlot(tags, board, x, y);
+    if (IsBlank(tag))
+        return;
+    if (!std::isalnum(static_cast<unsigned char>(tag)))
+        tags.Fail(y, fmt::format("A tag is a letter or a digit, not '{}'", tag));
+    for (const auto& content : slot.Content())
+        if (std::dynamic_pointer_cast<const SlotModifier>(content->Reference()))
+            tags.Fail(y, fmt::format("The tag in column {} shares its cell with the {} there",
+                                     x + 1, content->ID()));
+    auto design = Design(tagID);
+    VariableOf<TagsVariable>(*design).tags = std::string(1, tag);
+    slot.AddContent(std::move(design));
+}
+
 } // namespace
 
 int BoardGrid::ColourOf(char letter) {
@@ -297,6 +316,7 @@ void BoardGrid::Fill(Level& level) const {
     const std::optional<Cells> basketCells = Over(board, baskets, "baskets");
     const std::optional<Cells> specialCells = Over(board, specials, "specials");
     const std::optional<Cells> teleportCells = Over(board, teleports, "teleports");
+    const std::optional<Cells> tagCells = Over(board, tags, "tags");
     const auto covered = HamperCovers(board);
     CheckBaskets(board, basketCells);
     const auto exits = teleportCells ? TeleportExits(*teleportCells, board)
@@ -312,7 +332,7 @@ void BoardGrid::Fill(Level& level) const {
                     board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
                 if (!IsSlot(cell)) {
                     for (const auto* const grid :
-                         {&coatCells, &jellyCells, &basketCells, &specialCells})
+                         {&coatCells, &jellyCells, &basketCells, &specialCells, &tagCells})
                         if (*grid)
                             OnSlot(**grid, board, x, y);
                     continue;
@@ -336,6 +356,8 @@ void BoardGrid::Fill(Level& level) const {
                     VariableOf<CoordinateVariable>(*teleport).value = exit->second;
                     slot->AddContent(std::move(teleport));
                 }
+                if (tagCells)
+                    AddTag(*slot, *tagCells, board, x, y);
                 level.slots.push_back(std::move(slot));
             } catch (const GridError&) {
                 throw;

@@ -40,6 +40,8 @@ namespace KMatchThree::Levels {
 //              a coconut
 //   teleports  an uppercase letter is a teleport's entrance, the same letter in lowercase its
 //              exit; both on slots
+//   tags       a letter or digit: an unseen tag of that one word, by which a script finds the
+//              slot, on a slot
 struct BoardGrid {
     // Where the chip generators stand, which refill the board from above.
     enum class Generators {
@@ -70,6 +72,7 @@ struct BoardGrid {
     std::vector<std::string> baskets;
     std::vector<std::string> specials;
     std::vector<std::string> teleports;
+    std::vector<std::string> tags;
     Generators generators = Generators::TopRow;
     // The design of each generator; the catalogue's plain "Generator" when there is none.
     std::function<std::shared_ptr<ContentInfo>()> generator;

@@ -26,6 +26,7 @@
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/levels/board_grid.h"
+#include "tools/levels/script_steps.h"
 
 #include <fmt/format.h>
 
@@ -218,6 +219,73 @@ void AddCharges(Level& level, const DataNode& source) {
     }
 }
 
+// The named sets of cells under `layers`, each a grid of the board's size in which `x` marks the
+// layer's cells, every one of them on a slot. The board starts with the layer that `start` names,
+// or with the whole of it, the layer `all`.
+void AddLayers(Level& level, const DataNode& source) {
+    const auto everything = level.layers.front();
+    everything->ID = std::string(Defaults::everyLayer);
+    const DataNode* const layers = source.Find("layers");
+    if (layers && (!layers->IsMap() || layers->Entries().empty()))
+        layers->Fail("Layers are a map of names, each over a grid of the board's size");
+    if (layers)
+        for (const DataNode::Entry& entry : layers->Entries()) {
+            const std::string& name = entry.key.Text();
+            if (name == Defaults::everyLayer)
+                entry.key.Fail(fmt::format("The layer '{}' is the whole board already", name));
+            if (std::ranges::any_of(level.layers,
+                                    [&](const auto& layer) { return layer->ID == name; }))
+                entry.key.Fail(fmt::format("A second layer '{}'", name));
+            const std::vector<std::string> rows = RowsOf(entry.value);
+            if (static_cast<int>(rows.size()) != level.Height())
+                FailAtRow(
+                    entry.value, 0,
+                    fmt::format("The layer '{}' has another number of rows than the board", name));
+            std::vector<std::shared_ptr<SlotInfo>> cells;
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const std::string marks = BoardGrid::CellsOf(rows[row]);
+                const auto fail = [&](const std::string& message) {
+                    FailAtRow(entry.value, static_cast<int>(row), message);
+                };
+                if (static_cast<int>(marks.size()) != level.Width())
+                    fail(fmt::format("The row has {} cells, and the board {}", marks.size(),
+                                     level.Width()));
+                for (std::size_t x = 0; x < marks.size(); ++x) {
+                    if (marks[x] == '.')
+                        continue;
+                    if (marks[x] != 'x')
+                        fail(fmt::format("A layer marks its cells with 'x', not '{}'", marks[x]));
+                    const int2 cell(static_cast<int>(x),
+                                    level.Height() - 1 - static_cast<int>(row));
+                    const auto slot = std::ranges::find_if(
+                        level.slots, [&](const auto& each) { return each->coordinate == cell; });
+                    if (slot == level.slots.end())
+                        fail(fmt::format("The layer '{}' in column {} lies on no slot", name,
+                                         x + 1));
+                    cells.push_back(*slot);
+                }
+            }
+            if (cells.empty())
+                entry.value.Fail(fmt::format("The layer '{}' has no cell", name));
+            // In the level's order of slots, as a layer read from the document has them.
+            std::ranges::sort(cells, {}, [&](const auto& slot) {
+                return std::ranges::find(level.slots, slot) - level.slots.begin();
+            });
+            auto layer = std::make_shared<SlotLayer>();
+            layer->ID = name;
+            layer->SetSelection(std::move(cells));
+            level.layers.push_back(std::move(layer));
+        }
+    if (const DataNode* const start = source.Find("start")) {
+        const auto layer = std::ranges::find_if(
+            level.layers, [&](const auto& each) { return each->ID == start->Text(); });
+        if (layer == level.layers.end())
+            start->Fail(fmt::format("The level has no layer '{}'", start->Text()));
+        everything->isDefault = false;
+        (*layer)->isDefault = true;
+    }
+}
+
 std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     auto level = std::make_shared<Level>();
     level->gamePlay = Item<LevelGameplay>(source.Find("gameplay")
@@ -243,11 +311,8 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     CheckColours(board, grid.rows, colours);
     // The grids over the board, each under its key.
     const std::pair<std::string_view, std::vector<std::string>*> overlays[] = {
-        {"coats", &grid.coats},
-        {"jelly", &grid.jelly},
-        {"baskets", &grid.baskets},
-        {"specials", &grid.specials},
-        {"teleports", &grid.teleports}};
+        {"coats", &grid.coats},       {"jelly", &grid.jelly},         {"baskets", &grid.baskets},
+        {"specials", &grid.specials}, {"teleports", &grid.teleports}, {"tags", &grid.tags}};
     for (const auto& [key, rows] : overlays)
         if (const DataNode* const overlay = source.Find(key))
             *rows = RowsOf(*overlay);
@@ -259,6 +324,7 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     if (level->Width() > Level::maxSize || level->Height() > Level::maxSize)
         board.Fail(fmt::format("A board is at most {} cells wide and high", Level::maxSize));
     AddCharges(*level, source);
+    AddLayers(*level, source);
     return level;
 }
 
@@ -441,15 +507,17 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
     script.AddNode(complete);
     script.Connect(launch->outputPort, build->triggerPort);
     script.Connect(build->outputPort, complete->triggerPort);
+    AddSteps(script, source, *build);
 }
 
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world",     "order",     "name",     "stars",    "moves",        "colours",
-                      "goals",     "board",     "coats",    "jelly",    "baskets",      "specials",
-                      "teleports", "generator", "limits",   "charges",  "seed",         "gameplay",
-                      "physic",    "bonus",     "complete", "boosters", "fieldBoosters"});
+    source.AllowKeys({"world",     "order",     "name",     "stars",    "moves",         "colours",
+                      "goals",     "board",     "coats",    "jelly",    "baskets",       "specials",
+                      "teleports", "generator", "limits",   "charges",  "seed",          "gameplay",
+                      "physic",    "bonus",     "complete", "boosters", "fieldBoosters", "tags",
+                      "layers",    "start",     "script"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));

@@ -32,6 +32,8 @@ struct Defaults {
     static constexpr std::string_view levelBoosterSet = "LevelBoosterSet";
     static constexpr std::string_view fieldBoosterSetAll = "FieldBoosterSetAll";
     static constexpr std::string_view fieldBoosterSet = "FieldBoosterSet";
+    // The layer of every cell of the board, which it starts with unless a level says otherwise.
+    static constexpr std::string_view everyLayer = "all";
 };
 
 // Builds the game's document of one level from its source, a YAML map whose keys docs/levels.md
