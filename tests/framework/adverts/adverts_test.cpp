@@ -264,6 +264,15 @@ TEST_F(AdvertsTest, AStoredRecordGivesTheKeysOfItsPlatformByPlace) {
     EXPECT_EQ(record->GetAdKey(AdType::Rewarded, "Map"), nullptr);
 }
 
+TEST_F(AdvertsTest, TheBridgeTellsTheStateOfAPlacementAndWhetherItIsReady) {
+    LaunchWith(bridge);
+    const auto integration = Integration::Get<AdIntegration>();
+    ASSERT_NE(integration, nullptr);
+    EXPECT_EQ(integration->LogState(AdType::Rewarded), "Waiting False");
+    service.SetReady("paid");
+    EXPECT_EQ(integration->LogState(AdType::Rewarded), "Ready True");
+}
+
 struct EditorAdvertsTest : AdvertsTest {
     EditorAdvertsTest() : AdvertsTest({.info = {.isEditor = true}}) {}
 };

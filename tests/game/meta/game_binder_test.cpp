@@ -50,6 +50,18 @@ TEST_F(GameBinderTest, AButtonThatComesAfterTheLaunchIsNotBound) {
     EXPECT_EQ(Running(), Level("Orchard", 1));
 }
 
+TEST_F(GameBinderTest, HidesAndShowsEveryButtonOfAKey) {
+    SceneObject& first = ObjectAt("Screen/Restart");
+    SceneObject& second = ObjectAt("Screen/Restart2");
+    GameBinder::SetVisisbleButtons("Restart", false);
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_FALSE(second.IsActiveSelf());
+    EXPECT_TRUE(ObjectAt("Screen/Next").IsActiveSelf());
+    GameBinder::SetVisisbleButtons("Restart", true);
+    EXPECT_TRUE(first.IsActiveSelf());
+    EXPECT_TRUE(second.IsActiveSelf());
+}
+
 TEST_F(GameBinderTest, TheProcessingPanelCoversItsSiblingsWhileItIsOn) {
     SceneObject& cover = ObjectAt("Screen/Cover");
     EXPECT_FALSE(GameBinder::Processing());
