@@ -1,6 +1,7 @@
 #include "framework/animation/content_animator.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
+#include "game/board/level_events.h"
 #include "game/content/bomb.h"
 #include "game/gameplay/puzzle_simulation.h"
 #include "game/meta/level_progress.h"
@@ -166,6 +167,25 @@ TEST_F(LevelFlow, AForcedEndWinsWhateverTheGoalsSayAndKeepsABetterBestScore) {
     EXPECT_EQ(bombs, 3);
     EXPECT_EQ(Orchard()->GetBestScore("7"), 5000);
     EXPECT_EQ(Meta::LevelProgressModule::Get()->successCount, 1);
+}
+
+TEST_F(LevelFlow, AnEndOnNoMovesWaitsUntilTheBoardCannotBeShuffled) {
+    // Neither a goal nor a limit ends this level by itself.
+    Start(Script(0, 0, CompleteType::NoMoves));
+    Move(strawberries[0]);
+    Frame(120);
+    EXPECT_THAT(shown, ElementsAre("Field"));
+    EXPECT_TRUE(field->IsAlive());
+    EXPECT_FALSE(field->complete);
+
+    field->Events()->onShuffleIsNotPossible.Raise();
+    ASSERT_TRUE(FrameUntil([this] { return IsCurrent("LevelComplete"); }, 1200)) << Report();
+    EXPECT_THAT(shown, ElementsAre("Field", "GoalsAreReached", "Field", "LevelComplete"));
+    EXPECT_TRUE(field->complete);
+    EXPECT_FALSE(field->IsAlive());
+    EXPECT_EQ(bonuses, 0) << "without a limit no bonus joins the board";
+    EXPECT_EQ(Meta::LevelProgressModule::Get()->successCount, 1);
+    EXPECT_EQ(Orchard()->GetBestScore("7"), 20);
 }
 
 TEST_F(LevelFlow, PointsScoredWhileTheBoardSlidesAwayCountInTheResult) {

@@ -60,6 +60,13 @@ TEST_F(GoalBoard, EveryAreaShowsEveryGoalAndACompleteGoalKeepsItsLook) {
     EXPECT_EQ(TextOf(showing->counters[0]), "1");
     EXPECT_EQ(TintOf(showing->counters[0]).LocalPosition().z, 1);
     EXPECT_EQ(TextOf(strawberries), "v");
+    // A reset of the look, which the scene may bind, takes back the mark and the clip's pose.
+    strawberries->Rollout();
+    EXPECT_EQ(TextOf(strawberries), "");
+    const Handle<LevelGoalCounter> shownStrawberries = showing->counters[1];
+    ASSERT_EQ(TintOf(shownStrawberries).LocalPosition().z, 1);
+    shownStrawberries->Rollout();
+    EXPECT_EQ(TintOf(shownStrawberries).LocalPosition().z, 0);
 
     // The counters go with the board, the plain ones at once and the others after their clip,
     // and the next board takes them again.
