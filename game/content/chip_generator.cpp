@@ -134,6 +134,8 @@ bool ChipGeneratorController::Generate() {
         if (!chip)
             continue;
         made = true;
+        // Told at once, so that a limiter counts the chip before the next generator chooses and
+        // a cap holds within one pass too.
         if (Events())
             Events()->onGenerate.Raise(*chip);
     }

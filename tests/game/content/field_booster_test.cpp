@@ -17,6 +17,7 @@
 #include "game/board/slot_module.h"
 #include "game/content/chip.h"
 #include "game/content/field_booster.h"
+#include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/matching_pool.h"
@@ -317,6 +318,36 @@ TEST_F(FieldBoosters, ARefusedShuffleStillShowsAndSpendsNothing) {
     EXPECT_EQ(Held("Shuffle"), 1);
     EXPECT_EQ(Grid(), grid);
     EXPECT_EQ(Chips(), chips);
+}
+
+// Keeps the board's matching pass going from the moment it opens until told to let go.
+Routine HoldThePass(std::shared_ptr<MatchingPool> pool, std::shared_ptr<bool> letGo) {
+    co_yield pool->WaitOpen();
+    const MatchingPool::Lease ticket = pool->Use();
+    while (!*letGo)
+        co_yield NextStep;
+}
+
+// A slot chosen while the board still resolves something, and not waiting for a move, ends the
+// booster without a blow and without spending it.
+TEST_F(FieldBoosters, ASlotChosenOutsideThePlayersTurnEndsItUnspent) {
+    Inventory::Get()->EarnItems("Lollipop", 1);
+    const auto grid = Grid();
+    Press("Lollipop");
+    WaitActive("Lollipop");
+    const auto letGo = std::make_shared<bool>(false);
+    const auto pool = MatchingPool::Get(*field->GetContext());
+    const RunningRoutine holding = field->coroutine.Run(HoldThePass(pool, letGo));
+    gameplay->NextTask<MatchingTask>();
+    ASSERT_TRUE(FrameUntil([&] { return pool->IsOpen(); }, 60));
+    Tap({2, 2});
+    ASSERT_TRUE(FrameUntil([&] { return IsIdle("Lollipop") && !Panel().busy; }, 600));
+    EXPECT_EQ(Held("Lollipop"), 1);
+    EXPECT_EQ(Grid(), grid);
+    *letGo = true;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_TRUE(SwapWorks()) << "The controls did not come back";
 }
 
 // The last one was spent elsewhere while the booster waited for its slot: the tap does nothing.

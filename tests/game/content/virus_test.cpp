@@ -96,5 +96,30 @@ TEST_F(MouldTurns, GrowAgainAfterTheMoveThatDestroyedOne) {
     EXPECT_EQ(CellsOf<Virus>(*field).size(), 2U) << testing::PrintToString(Grid());
 }
 
+// A new mould is the catalogue's, whatever the mould beside it has come to hold.
+TEST_F(MouldTurns, SpreadAsFreshCopiesOfTheCataloguesMould) {
+    Build(meadow,
+          {.generators = false, .adjust = [](Level& level) { Place(level, {{{0, 0}, "Mould"}}); }});
+    ASSERT_TRUE(Settle());
+    const auto first = InSlots<Virus>(*field);
+    ASSERT_EQ(first.size(), 1U);
+    const auto placed = first.front();
+    placed->SetScoreReward(5);
+    placed->eating = {};
+    Swipe({2, 3}, {3, 3});
+    ASSERT_TRUE(Settle());
+    const auto catalogue = LevelContent::GetItem<Virus>("Mould");
+    ASSERT_TRUE(catalogue);
+    std::vector<std::shared_ptr<Virus>> grown;
+    for (const auto& virus : InSlots<Virus>(*field))
+        if (virus != placed)
+            grown.push_back(virus);
+    ASSERT_EQ(grown.size(), 1U) << testing::PrintToString(Grid());
+    EXPECT_EQ(grown.front()->ScoreReward(), catalogue->ScoreReward());
+    EXPECT_EQ(grown.front()->eating.radius, catalogue->eating.radius);
+    EXPECT_EQ(grown.front()->eating.force, catalogue->eating.force);
+    EXPECT_EQ(grown.front()->ID(), "Mould");
+}
+
 } // namespace
 } // namespace KMatchThree::ObstacleTesting
