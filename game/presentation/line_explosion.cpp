@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view mainTexture = "_MainTex";
 constexpr std::string_view awakeClip = "Awake";
-// How long an explosion waits for its first line. Emitters add their lines in the frame of the
-// emission, and one whose every line leaves the board adds none: its effect must not stay.
 
 } // namespace
 

@@ -9,10 +9,14 @@ void SpriteHelper::Describe(FieldTable<SpriteHelper>& table) {
 }
 
 void SpriteHelper::SetTexture(std::shared_ptr<const Texture> texture) {
+    // A helper without a sprite beside it has no material to give the texture to.
+    if (!renderer)
+        return;
     Material& material = renderer->InstanceMaterial();
-    material.second.texture = std::move(texture);
+    material.TextureProperty("_Tex").texture = std::move(texture);
+    // A sprite is flat: its depth in the world is nothing.
     const Rect bounds = renderer->Bounds();
-    material.size = {bounds.width, bounds.height, 0, 0};
+    material.VectorProperty("_Size") = {bounds.width, bounds.height, 0, 0};
 }
 
 } // namespace KMatchThree::inline Core

@@ -133,5 +133,25 @@ TEST_F(FieldRects, NeverLeaveThePagesWaitingForASpaceThatIsGone) {
     EXPECT_FALSE(Page::HasActiveAnimations());
 }
 
+TEST_F(FieldRects, AnAreaTellsOfEachChangeOfItsRectangleAndMeasuresItselfOutsideACanvas) {
+    int changes = 0;
+    const Subscription listener = area->onChanged.AddListener([&] { ++changes; });
+    RectTransform& rectangle = *area->Object().Rectangle();
+    rectangle.SetSizeDelta({200, 100});
+    RunFrames(2);
+    EXPECT_EQ(changes, 1);
+
+    area->UpdateParameters();
+    const Vector2 place = area->Position();
+    const Vector2 screenSize = area->ScreenSize();
+    area->Object().SetParent(nullptr);
+    rectangle.SetAnchoredPosition({-500, 40});
+    rectangle.SetSizeDelta({120, 80});
+    area->UpdateParameters();
+    EXPECT_EQ(area->Position(), place);
+    EXPECT_EQ(area->ScreenSize(), screenSize);
+    EXPECT_EQ(area->Size(), rectangle.Size());
+}
+
 } // namespace
 } // namespace KMatchThree

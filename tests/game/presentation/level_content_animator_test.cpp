@@ -268,6 +268,23 @@ TEST_F(LevelContentAnimatorTest, WaitsOnALayerThatIsDroppedUnplayedEnd) {
     EXPECT_FALSE(Run(lca->StopAndWait(flashing)).IsRunning());
 }
 
+TEST_F(LevelContentAnimatorTest, StoppingAllAtOnceDropsTheQueueAndLetsTheLoopThatPlaysClose) {
+    const auto flashing = lca->PlayOpenLoopClose("Open", "Blink", "Close", hint);
+    const auto pop = lca->PlayClip("Pop");
+    EXPECT_EQ(Trace(4), "Open:2 Blink:2");
+
+    // The clip goes at once and the queued one-shot never plays; the loop that played was stopped
+    // like the rest, so after a step that finds its cycle gone it still closes.
+    lca->StopAllImmediate();
+    EXPECT_FALSE(lca->IsPlaying());
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_TRUE(pop->IsComplete());
+    EXPECT_FALSE(flashing->IsComplete());
+    EXPECT_EQ(Trace(8), "-:1 Close:3 -:4");
+    EXPECT_TRUE(flashing->IsComplete());
+    EXPECT_EQ(lca->CurrentLayer(), flashing);
+}
+
 TEST_F(LevelContentAnimatorTest, LeavingTheSpaceEndsEverythingAndLetsTheBodyGo) {
     const auto flashing = lca->PlayOpenLoopClose("Open", "Blink", "Close", hint);
     const auto pop = lca->PlayClip("Pop");

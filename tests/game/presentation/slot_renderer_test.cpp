@@ -168,6 +168,49 @@ TEST_F(SlotMesh, SpreadsTextureCoordinatesOverTheMeshOrOverCells) {
         EXPECT_EQ(vertex.uv0, vertex.position / SlotRenderer::cellSize);
 }
 
+TEST_F(SlotMesh, PlacesItsGridOnTheCellCornersOrOnTheSlotCentres) {
+    SlotRenderer& shape = Shape({{0, 0}});
+    EXPECT_NEAR(glm::distance(shape.CoordToVector(2, 3), Vector2(1.4f, 2.1f)), 0, 1e-6f);
+    shape.fromSlotCenter = true;
+    EXPECT_NEAR(glm::distance(shape.CoordToVector(int2(2, 3)), Vector2(1.05f, 1.75f)), 0, 1e-6f);
+    // Centred on the slot, a single cell lies about the origin, and its cell coordinates follow.
+    shape.slotBaseUV = true;
+    shape.RebuildImmediate();
+    const Rect bounds = BoundsOf(shape.BuiltMesh().vertices);
+    EXPECT_NEAR(bounds.x, -.35f + .02f, 1e-6f);
+    EXPECT_NEAR(bounds.y + bounds.height, .35f - .02f, 1e-6f);
+    for (const auto& vertex : shape.BuiltMesh().vertices)
+        EXPECT_NEAR(glm::distance(vertex.uv0, vertex.position / SlotRenderer::cellSize + .5f), 0,
+                    1e-5f);
+}
+
+TEST_F(SlotMesh, OffersASampleShapeAndLineToTryALookOn) {
+    SlotRenderer& shape = Shape({});
+    RunFrames();
+    shape.TestShape();
+    EXPECT_TRUE(shape.IsDirty());
+    EXPECT_EQ(shape.GetSlots(), (std::vector<int2>{{0, 0},
+                                                   {1, 0},
+                                                   {2, 0},
+                                                   {3, 0},
+                                                   {0, 1},
+                                                   {2, 1},
+                                                   {3, 1},
+                                                   {0, 2},
+                                                   {1, 2},
+                                                   {2, 2},
+                                                   {3, 2},
+                                                   {1, 3}}));
+    RunFrames();
+    // A ring with a hole at (1, 1) and a cell standing out on top.
+    EXPECT_TRUE(shape.IsThereSlot(1, 3));
+    EXPECT_FALSE(shape.IsThereSlot(1, 1));
+    shape.TestLine();
+    EXPECT_EQ(shape.GetSlots(), (std::vector<int2>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    RunFrames();
+    EXPECT_NEAR(BoundsOf(shape.BuiltMesh().vertices).width, 5 * .7f - .04f, 1e-5f);
+}
+
 TEST_F(SlotMesh, RebuildsOnlyForAChangeAndTakesItsColourInBytes) {
     SlotRenderer& shape = Shape({{0, 0}});
     RunFrames();

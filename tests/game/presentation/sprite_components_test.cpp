@@ -120,9 +120,11 @@ TEST_F(SmallSpriteComponents, ASpriteHelperGivesItsRenderersOwnMaterialATextureA
     Launch(R"(
 Wide: {scale: [3, 2], SpriteRenderer: {sprite: A}, SpriteHelper: {}}
 Other: {SpriteRenderer: {sprite: B}}
-Remote: {SpriteHelper: {renderer: ../Other}})");
+Remote: {SpriteHelper: {renderer: ../Other}}
+Bare: {SpriteHelper: {}})");
     const std::shared_ptr<const Texture> picture = SpriteNamed("C")->texture;
-    for (const char* const helper : {"Wide", "Remote"})
+    // One without a sprite renderer has nothing to set.
+    for (const char* const helper : {"Wide", "Remote", "Bare"})
         ComponentAt<SpriteHelper>(helper).SetTexture(picture);
 
     const struct {
