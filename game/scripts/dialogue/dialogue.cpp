@@ -228,6 +228,8 @@ Routine Dialogue::TapToContinue() {
 }
 
 Routine Dialogue::AnimateRects(bool state) {
+    // The move back outlives the dialogue's removal: it holds the dialogue until it ends.
+    const std::shared_ptr<GameEntity> keep = weak_from_this().lock();
     while (acting)
         co_yield NextStep;
     Act();

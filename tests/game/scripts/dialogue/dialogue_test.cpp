@@ -11,6 +11,7 @@
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
+#include "game/gameplay/gameplay_tasks.h"
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/presentation/field_rect_controller.h"
 #include "game/scripts/dialogue/dialogue.h"
@@ -167,6 +168,21 @@ TEST_F(DialogueStage, TheArrowHidesWithinItsOffsetOfTheSpeaker) {
     EXPECT_TRUE(bubble.arrow->Object().IsActiveSelf());
     EXPECT_NEAR(bubble.arrow->Size().x, 50, 1e-2);
     EXPECT_NEAR(bubble.arrow->Object().Angle(), 270, 1e-2);
+}
+
+// The board moves back after the dialogue has gone, with nothing else holding it.
+TEST_F(DialogueStage, TheBoardMovesBackAfterTheLastHoldOnTheDialogueIsGone) {
+    auto dialogue = NewDialogue();
+    ASSERT_TRUE(
+        FrameUntil([&] { return rects->CurrentRectTime() == 1 && !dialogue->IsActing(); }, 240));
+    const std::weak_ptr<Dialogue> gone = dialogue;
+    dialogue->Kill();
+    dialogue.reset();
+    ASSERT_TRUE(rects->IsAnimating());
+    ASSERT_TRUE(FrameUntil([&] { return !rects->IsAnimating(); }, 240));
+    EXPECT_EQ(rects->CurrentRectTime(), 0);
+    Frame(2);
+    EXPECT_TRUE(gone.expired());
 }
 
 // A say hides the bubble shown so far and shows its own, which the pool may make of the very same
@@ -426,6 +442,24 @@ TEST_P(DialogueLevel, AChainOfNodesTalksBesideTheBoardAndGoesOnByTaps) {
     EXPECT_EQ(rects->CurrentRectTime(), 0) << "The board came back";
     EXPECT_FALSE(TapButton().Object().IsActiveSelf());
     EXPECT_TRUE(SwapWorks());
+}
+
+// The dialogue does not stop the turn loop: while a line waits for its tap, the board comes to
+// wait for the player's move, and nothing of the dialogue keeps the pages animating. This board
+// has no move, so the turn loop first shuffles it and shows its feedback, with the line already
+// up: the wait for the turn loop's wait task lets the dialogue in before that.
+TEST_P(DialogueLevel, ALineWaitingForItsTapLeavesTheBoardWaitingForTheMove) {
+    Script({{Show(Side::Left, "Hazel"), Say(Side::Left, "hello"),
+             std::make_shared<Kovalt::Dialogues::TapToContinueInstruction>()}});
+    Say("hello", "Wait for me!", "Warte auf mich!");
+    Play(script);
+    const std::string hello = Localization::Translate(script->GetFullLocalizationKey("hello"));
+    ASSERT_TRUE(FrameUntil([&] { return WaitsForTap(hello); }, 900)) << Report();
+    ASSERT_TRUE(FrameUntil([&] { return gameplay->IsWaitingForPlayerTurn(); }, 240)) << Report();
+    EXPECT_TRUE(WaitsForTap(hello));
+    EXPECT_TRUE(dynamic_cast<const WaitTask*>(gameplay->GetCurrentTask().get())) << Report();
+    EXPECT_FALSE(Page::IsAnimating());
+    EXPECT_FALSE(gameplay->HasExternalTasks());
 }
 
 TEST_P(DialogueLevel, LeavingInMidDialogueLeavesTheNextLevelPlayable) {
