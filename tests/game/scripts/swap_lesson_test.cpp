@@ -334,6 +334,20 @@ TEST_F(SwapLessons, ShowNothingForAMoveThatChangedWhileTheyWaitedButKeepTheLayer
     EXPECT_EQ(LayerID(), "none");
 }
 
+// A level whose end has begun is taught nothing: the player is not held to the layer, and the
+// script goes no further down this way.
+TEST_F(SwapLessons, TeachNothingOnceTheLevelsEndHasBegun) {
+    const auto lesson = Teach(lessonCells);
+    field->complete = true;
+    Trigger(*lesson, field);
+    Frame(10);
+    EXPECT_THAT(sink->pushes, IsEmpty());
+    EXPECT_EQ(LayerID(), "none");
+    EXPECT_FALSE(Hand());
+    EXPECT_THAT(Flashing(), IsEmpty());
+    EXPECT_THAT(gameplay->ExternalTasks(), IsEmpty());
+}
+
 // Killed before the lesson had the board, or while the hand is shown; or stopped with the level
 // space's routines.
 TEST_F(SwapLessons, GiveEverythingBackWhenTheBoardOrTheRoutineEndsMidLesson) {
