@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace KMatchThree::PresentationTesting {
@@ -141,6 +143,36 @@ TEST_F(LegacySlots, TurnsAnLWithOneInnerCornerAndStopsTheEdgesBesideIt) {
                                                      "oBR 0.700 1.400 0.140 0.210",
                                                      "iTL 0.700 0.700 0.140 0.210",
                                                  }));
+}
+
+TEST_F(LegacySlots, PaintsEveryVertexAndHandsItsLookToTheRenderer) {
+    shape->color = Color(1, 0, 0, .5f);
+    shape->sorting = {.layerID = 3, .order = 7};
+    shape->offsetRight = .5f;
+    Sizes(.25f, .25f, .25f, .25f);
+    const auto framed = std::make_shared<Material>();
+    framed->shading = Shading::Framed;
+    shape->material = framed;
+
+    // Without the rewrite the renderer keeps its material.
+    Build({{0, 0}});
+    MeshRenderer& renderer = *shape->Object().GetComponent<MeshRenderer>();
+    EXPECT_NE(renderer.SharedMaterial(), framed);
+    EXPECT_EQ(renderer.sorting, shape->sorting);
+    // The first channel counts cells from where a vertex ends up, insets and pieces included.
+    for (const Vertex& vertex : shape->BuiltMesh().vertices) {
+        EXPECT_EQ(vertex.color, Color32(shape->color));
+        EXPECT_NEAR(vertex.uv0.x, vertex.position.x / SlotRendererLegacy::cellSize, 1e-5f);
+        EXPECT_NEAR(vertex.uv0.y, vertex.position.y / SlotRendererLegacy::cellSize, 1e-5f);
+    }
+    // The fill's top right corner, moved in by half a cell.
+    EXPECT_TRUE(std::ranges::any_of(shape->BuiltMesh().vertices, [](const Vertex& vertex) {
+        return std::abs(vertex.uv0.x - .5f) < 1e-5f && std::abs(vertex.uv0.y - 1) < 1e-5f;
+    }));
+
+    shape->rewriteMaterial = true;
+    Build({{0, 0}});
+    EXPECT_EQ(renderer.SharedMaterial(), framed);
 }
 
 TEST_F(LegacySlots, RebuildsInTheNextFrameOnlyAfterAChange) {
