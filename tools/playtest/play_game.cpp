@@ -1,12 +1,14 @@
 #include "tools/playtest/play_game.h"
 
 #include "framework/behaviours/behaviour.h"
+#include "framework/behaviours/button.h"
 #include "framework/labels/label_format.h"
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
+#include "game/scripts/dialogue/dialogue.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
@@ -28,6 +30,23 @@ std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "; ") + line;
     return text;
+}
+
+// The dialogue's button while a line waits for a tap; none otherwise.
+Handle<Button> WaitingLine() {
+    const Handle<Button> button = Behaviour::GetByID<Button>(Dialogue::tapButtonID);
+    return button && button->Object().IsActiveInHierarchy() ? button : Handle<Button>();
+}
+
+// Taps the waiting line on, as a player does, and waits until the button is put away. A dialogue
+// is no move of the bot's: the caller counts none for it.
+void TapLine(HeadlessGame& game, const Handle<Button>& button) {
+    bool taken = false;
+    Subscription listener = button->onClick.AddListener([&taken] { taken = true; });
+    game.Tap(button->Object());
+    if (!taken)
+        throw GameFault("the dialogue's button took no tap");
+    game.FrameUntil([] { return !WaitingLine(); }, 600, "the dialogue's next line");
 }
 
 bool IsEndPage(const std::string& page) {
@@ -102,6 +121,8 @@ GameResult PlayGame(const GameOrder& order) {
             if (movesLeftAtGoals < 0 && run.AreGoalsReached())
                 movesLeftAtGoals = std::max(run.MovesLeft(), 0);
             page = HeadlessGame::CurrentPage();
+            if (WaitingLine())
+                return true;
             if (!HeadlessGame::PagesAreStill())
                 return false;
             return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
@@ -114,6 +135,15 @@ GameResult PlayGame(const GameOrder& order) {
         }
         if (IsEndPage(page))
             break;
+        if (const Handle<Button> line = WaitingLine()) {
+            try {
+                TapLine(game, line);
+            } catch (const GameFault& fault) {
+                throw GameFault(
+                    fmt::format("after move {}: {}\n{}", run.Moves(), fault.what(), run.Report()));
+            }
+            continue;
+        }
 
         const auto board = run.Board();
         const auto gameplay = board ? board->Gameplay() : nullptr;
