@@ -39,13 +39,17 @@ Handle<Button> WaitingLine() {
 }
 
 // Taps the waiting line on, as a player does, and waits until the button is put away. A dialogue
-// is no move of the bot's: the caller counts none for it.
+// is no move of the bot's: the caller counts none for it. A tap that lands while something passes
+// over the button is tried again, as a player would.
 void TapLine(HeadlessGame& game, const Handle<Button>& button) {
     bool taken = false;
     Subscription listener = button->onClick.AddListener([&taken] { taken = true; });
-    game.Tap(button->Object());
-    if (!taken)
-        throw GameFault("the dialogue's button took no tap");
+    for (int tries = 0; !taken && WaitingLine() == button; ++tries) {
+        if (tries == 10)
+            throw GameFault("the dialogue's button took no tap");
+        game.FrameUntil(&HeadlessGame::PagesAreStill, 600, "the pages over the dialogue");
+        game.Tap(button->Object());
+    }
     game.FrameUntil([] { return !WaitingLine(); }, 600, "the dialogue's next line");
 }
 
@@ -121,10 +125,10 @@ GameResult PlayGame(const GameOrder& order) {
             if (movesLeftAtGoals < 0 && run.AreGoalsReached())
                 movesLeftAtGoals = std::max(run.MovesLeft(), 0);
             page = HeadlessGame::CurrentPage();
-            if (WaitingLine())
-                return true;
             if (!HeadlessGame::PagesAreStill())
                 return false;
+            if (WaitingLine())
+                return true;
             return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
         };
         try {
