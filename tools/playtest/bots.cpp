@@ -1,5 +1,8 @@
 #include "tools/playtest/bots.h"
 
+#include "game/board/slot.h"
+#include "game/board/slots.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -10,8 +13,25 @@ std::unique_ptr<Bot> Bot::Make(BotKind kind, std::int64_t seed) {
     return std::make_unique<GreedyBot>(seed);
 }
 
+namespace {
+
+// Whether a finger may swap the two cells now: a lesson that shows a swap lets only its own cells
+// take touches.
+bool IsPlayable(const Slots& slots, const Bot::Move& move) {
+    const auto takes = [&slots](const int2 cell) {
+        const auto found = slots.all.find(cell);
+        return found != slots.all.end() && found->second && found->second->IsInteractable();
+    };
+    return takes(move.A) && takes(move.B);
+}
+
+} // namespace
+
 std::optional<Bot::Move> Bot::Choose(MatchThreeGameplay& gameplay) {
-    const std::vector<Move> moves = gameplay.FindMoves().ToList();
+    std::vector<Move> moves;
+    if (const auto slots = gameplay.GetSlots())
+        std::ranges::copy_if(gameplay.FindMoves().ToList(), std::back_inserter(moves),
+                             [&slots](const Move& move) { return IsPlayable(*slots, move); });
     if (moves.empty())
         return std::nullopt;
     return Pick(moves);

@@ -1,12 +1,14 @@
 #include "tools/playtest/play_game.h"
 
 #include "framework/behaviours/behaviour.h"
+#include "framework/behaviours/button.h"
 #include "framework/labels/label_format.h"
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
+#include "game/scripts/dialogue/dialogue.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tools/playtest/headless_game.h"
 #include "tools/playtest/level_run.h"
@@ -28,6 +30,27 @@ std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "; ") + line;
     return text;
+}
+
+// The dialogue's button while a line waits for a tap; none otherwise.
+Handle<Button> WaitingLine() {
+    const Handle<Button> button = Behaviour::GetByID<Button>(Dialogue::tapButtonID);
+    return button && button->Object().IsActiveInHierarchy() ? button : Handle<Button>();
+}
+
+// Taps the waiting line on, as a player does, and waits until the button is put away. A dialogue
+// is no move of the bot's: the caller counts none for it. A tap that lands while something passes
+// over the button is tried again, as a player would.
+void TapLine(HeadlessGame& game, const Handle<Button>& button) {
+    bool taken = false;
+    Subscription listener = button->onClick.AddListener([&taken] { taken = true; });
+    for (int tries = 0; !taken && WaitingLine() == button; ++tries) {
+        if (tries == 10)
+            throw GameFault("the dialogue's button took no tap");
+        game.FrameUntil(&HeadlessGame::PagesAreStill, 600, "the pages over the dialogue");
+        game.Tap(button->Object());
+    }
+    game.FrameUntil([] { return !WaitingLine(); }, 600, "the dialogue's next line");
 }
 
 bool IsEndPage(const std::string& page) {
@@ -104,6 +127,8 @@ GameResult PlayGame(const GameOrder& order) {
             page = HeadlessGame::CurrentPage();
             if (!HeadlessGame::PagesAreStill())
                 return false;
+            if (WaitingLine())
+                return true;
             return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
         };
         try {
@@ -114,6 +139,15 @@ GameResult PlayGame(const GameOrder& order) {
         }
         if (IsEndPage(page))
             break;
+        if (const Handle<Button> line = WaitingLine()) {
+            try {
+                TapLine(game, line);
+            } catch (const GameFault& fault) {
+                throw GameFault(
+                    fmt::format("after move {}: {}\n{}", run.Moves(), fault.what(), run.Report()));
+            }
+            continue;
+        }
 
         const auto board = run.Board();
         const auto gameplay = board ? board->Gameplay() : nullptr;

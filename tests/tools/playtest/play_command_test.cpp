@@ -108,6 +108,14 @@ TEST_F(PlayCommandTest, PlaysATapLevelByTappingGroupsWithEitherBot) {
     }
 }
 
+TEST_F(PlayCommandTest, PlaysTheFirstLevelThroughItsDialogueAndItsSwapLesson) {
+    // A swipe while a line waits lands on the dialogue's button, and one beside the taught swap
+    // lands on cells that take no touch: either leaves a turn without a move, and fails the game.
+    const Printed printed = Play({.levels = {1, 1}, .seed = 1});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_THAT(printed.out, MatchesRegex(".* 1 +[01]/1 +[-0-9. ]+\n"));
+}
+
 TEST_F(PlayCommandTest, FailsNamingTheLevelAndTheSeedOfAGameThatHangsOrCannotStart) {
     struct Case {
         const char* file;
