@@ -198,10 +198,26 @@ int LinedUp(const Grid& rows) {
     return count;
 }
 
+// Whether a speech bubble shows: its cream across the middle of where it sits, 606 design pixels
+// from the bottom and 64 from the sides, which the board's fruit would break.
+bool ShowsBubble(const Image& window) {
+    const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
+    const int y = static_cast<int>(window.Height() - 606 * scale);
+    const int left = static_cast<int>(84 * scale);
+    int cream = 0;
+    for (int x = left; x < window.Width() - left; ++x) {
+        const Color32 pixel = window.At(x, y);
+        cream += pixel.r > 225 && pixel.g > 210 && pixel.b > 170 ? 1 : 0;
+    }
+    return cream * 10 > (window.Width() - 2 * left) * 8;
+}
+
 // The round golden badge that waits for a tap at the lower right corner of a speech bubble: the
 // middle of its orange, if enough of it shows where the badge sits, 96 design pixels from the
 // right and 486 from the bottom. Lemons are yellower and strawberries redder.
 std::optional<glm::ivec2> BadgeIn(const Image& window) {
+    if (!ShowsBubble(window))
+        return std::nullopt;
     const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
     const glm::ivec2 place(window.Width() - 96 * scale, window.Height() - 486 * scale);
     const int reach = static_cast<int>(100 * scale);
