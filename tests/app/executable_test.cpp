@@ -198,27 +198,44 @@ int LinedUp(const Grid& rows) {
     return count;
 }
 
-// A swap of two neighbours that lines up three of a kind. Of those, one of the fewest cells, which
-// is least likely to make a bomb.
-std::optional<std::pair<glm::ivec2, glm::ivec2>> FindMove(const Grid& rows) {
-    std::optional<std::pair<glm::ivec2, glm::ivec2>> best;
-    int fewest = 0;
-    for (int row = 0; row < boardCells; ++row)
-        for (int column = 0; column < boardCells; ++column)
-            for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
-                const glm::ivec2 from{column, row};
-                const glm::ivec2 to = from + step;
-                if (CellOf(rows, to) == ' ')
-                    continue;
-                Grid swapped = rows;
-                std::swap(swapped[from.y][from.x], swapped[to.y][to.x]);
-                const int lined = LinedUp(swapped);
-                if (lined > 0 && (!best || lined < fewest)) {
-                    best = std::pair(from, to);
-                    fewest = lined;
-                }
+// Whether a speech bubble shows: its cream across the middle of where it sits, 606 design pixels
+// from the bottom and 64 from the sides, which the board's fruit would break.
+bool ShowsBubble(const Image& window) {
+    const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
+    const int y = static_cast<int>(window.Height() - 606 * scale);
+    const int left = static_cast<int>(84 * scale);
+    int cream = 0;
+    for (int x = left; x < window.Width() - left; ++x) {
+        const Color32 pixel = window.At(x, y);
+        cream += pixel.r > 225 && pixel.g > 210 && pixel.b > 170 ? 1 : 0;
+    }
+    return cream * 10 > (window.Width() - 2 * left) * 8;
+}
+
+// The round golden badge that waits for a tap at the lower right corner of a speech bubble: the
+// middle of its orange, if enough of it shows where the badge sits, 96 design pixels from the
+// right and 486 from the bottom. Lemons are yellower and strawberries redder.
+std::optional<glm::ivec2> BadgeIn(const Image& window) {
+    if (!ShowsBubble(window))
+        return std::nullopt;
+    const float scale = std::min(window.Width() / 1080.f, window.Height() / 1920.f);
+    const glm::ivec2 place(window.Width() - 96 * scale, window.Height() - 486 * scale);
+    const int reach = static_cast<int>(100 * scale);
+    glm::ivec2 sum{0, 0};
+    int count = 0;
+    for (int y = place.y - reach; y <= place.y + reach; ++y)
+        for (int x = place.x - reach; x <= place.x + reach; ++x) {
+            const Color32 pixel = window.At(std::clamp(x, 0, window.Width() - 1), y);
+            if (pixel.r > 200 && pixel.g > 110 && pixel.g < 190 && pixel.r - pixel.g > 50 &&
+                pixel.b < 90) {
+                sum += glm::ivec2(x, y);
+                ++count;
             }
-    return best;
+        }
+    // A third of the badge's disc, so that it is not taken while it pops in or out.
+    if (count < 40 * 40 * scale * scale)
+        return std::nullopt;
+    return sum / count;
 }
 
 bool IsWhole(const Grid& rows) {
@@ -247,6 +264,55 @@ private:
     T value{};
     std::chrono::steady_clock::time_point since;
 };
+
+// Level 1's lesson: its hand shows the swap of these two cells, second row from the bottom, and
+// until it is made the board takes no other.
+constexpr std::pair<glm::ivec2, glm::ivec2> lesson{{3, 4}, {4, 4}};
+
+// A board with the cells that the lesson's hand may cover left unread: its finger points at the
+// lesson's cells, and its palm and cuff reach a cell below and to the right.
+Grid WithoutHand(Grid rows) {
+    for (int row = lesson.first.y; row < boardCells; ++row)
+        for (int column = lesson.first.x; column < boardCells; ++column)
+            rows[row][column] = '?';
+    return rows;
+}
+
+bool IsWholeButHand(const Grid& rows) {
+    Grid filled = rows;
+    for (int row = lesson.first.y; row < boardCells; ++row)
+        for (int column = lesson.first.x; column < boardCells; ++column)
+            filled[row][column] = '.';
+    return IsWhole(filled);
+}
+
+// Goes through the two lines that Hazel says on level 1, a tap on the golden badge for each, and
+// waits for the board to come back down and hold still. Then the board, without the cells under the
+// hand.
+std::optional<Grid> ThroughTheDialogue(const XSession& screen) {
+    Steady<Grid> board;
+    int looks = 0;
+    int lines = 0;
+    const bool done = Eventually([&] {
+        const Image window = screen.Capture();
+        if (const auto badge = BadgeIn(window)) {
+            // Once more if a busy machine has not taken the tap.
+            if (looks++ % 30 == 0)
+                Tap(screen, *badge);
+            lines += looks == 1 ? 1 : 0;
+            board.Holds({});
+            return false;
+        }
+        looks = 0;
+        // Between the lines the board still waits up above, where it may read as a board.
+        return board.Holds(WithoutHand(ReadBoard(window))) && lines >= 2 &&
+               IsWholeButHand(board.Value());
+    });
+    KeepPicture(screen.Capture(), "first_lesson");
+    if (!done)
+        return std::nullopt;
+    return board.Value();
+}
 
 TEST_F(Executable, OpensItsWindowTakesAClickFollowsAResizeAndCloses) {
     XSession screen(home.Path());
@@ -308,32 +374,34 @@ TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
     ASSERT_TRUE(card) << Log();
 
     Tap(screen, *play.Value());
-    // The board slides in.
-    Steady<Grid> board;
-    const bool started = Eventually(
-        [&] { return board.Holds(ReadBoard(screen.Capture())) && IsWhole(board.Value()); });
+    // The board slides in, Hazel talks, and the lesson's hand shows the first swap.
+    const std::optional<Grid> lessonBoard = ThroughTheDialogue(screen);
     const Image start = screen.Capture();
     KeepPicture(start, "new_player_board");
-    ASSERT_TRUE(started) << testing::PrintToString(board.Value()) << Log();
-    const Grid before = board.Value();
+    ASSERT_TRUE(lessonBoard) << Log();
+    const Grid before = *lessonBoard;
     ASSERT_EQ(LinedUp(before), 0) << testing::PrintToString(before);
-    const auto move = FindMove(before);
-    ASSERT_TRUE(move) << testing::PrintToString(before);
+    // The level's fixed row: the lesson swaps its G with the R on its right, after two R.
+    ASSERT_EQ(before[lesson.first.y].substr(1, 2), "RR") << testing::PrintToString(before);
+    const auto move = lesson;
+    // What the hand covers is only read once the move has sent it away.
+    Steady<Grid> board;
+    board.Holds(before);
 
     const BoardPlace place(start);
-    const glm::ivec2 from = place.Centre(move->first);
-    const glm::ivec2 to = place.Centre(move->second);
+    const glm::ivec2 from = place.Centre(move.first);
+    const glm::ivec2 to = place.Centre(move.second);
     const glm::ivec2 middle = (from + to) / 2;
     int looks = 0;
     // The swipe's line goes, and the board fills again without one. A bomb it makes is not read.
     const bool moved = Eventually([&] {
         // Once more if the board has not taken it, as it may not while it still starts.
-        if (looks++ % 100 == 0 && board.Value() == before)
+        if (looks++ % 100 == 0 && WithoutHand(board.Value()) == before)
             screen.Do(fmt::format("mousemove --window {{0}} {} {} mousedown 1 sleep 0.1 "
                                   "mousemove --window {{0}} {} {} sleep 0.1 "
                                   "mousemove --window {{0}} {} {} sleep 0.1 mouseup 1",
                                   from.x, from.y, middle.x, middle.y, to.x, to.y));
-        return board.Holds(ReadBoard(screen.Capture())) && board.Value() != before &&
+        return board.Holds(ReadBoard(screen.Capture())) && WithoutHand(board.Value()) != before &&
                LinedUp(board.Value()) == 0;
     });
     KeepPicture(screen.Capture(), "new_player_move");
@@ -344,7 +412,8 @@ TEST_F(Executable, TakesANewPlayerFromTheTitleToAMoveOnTheFirstLevel) {
     EXPECT_THAT(Log(), testing::AllOf(Not(HasSubstr("error:")), Not(HasSubstr("exception:"))));
 }
 
-// Takes a new player from the title onto level 1's board, in a window of a phone's shape.
+// Takes a new player from the title onto level 1's board, in a window of a phone's shape, and
+// through what Hazel says there.
 bool ReachFirstBoard(const XSession& screen) {
     if (!Eventually([&] { return ShowsBlueberry(screen.Capture()); }))
         return false;
@@ -365,9 +434,7 @@ bool ReachFirstBoard(const XSession& screen) {
     if (!Eventually([&] { return play.Holds(GreenButtonIn(screen.Capture())) && play.Value(); }))
         return false;
     Tap(screen, *play.Value());
-    Steady<Grid> board;
-    return Eventually(
-        [&] { return board.Holds(ReadBoard(screen.Capture())) && IsWhole(board.Value()); });
+    return ThroughTheDialogue(screen).has_value();
 }
 
 // The lives that the player data file keeps, as "5 locked" or "4".
