@@ -192,6 +192,17 @@ TEST_F(EmitBombsNodes, ChangesNoChipWhenNothingFits) {
     }
 }
 
+TEST_F(EmitBombsNodes, GivesTheTurnLoopBackWhenStoppedHalfWay) {
+    BuildTagged();
+    Trigger(*Node(5, ""));
+    ASSERT_TRUE(FrameUntil([this] { return !Bombs().empty(); }, 120));
+    // The level's space stops its routines between two bombs.
+    space->coroutine.Clear();
+    ASSERT_TRUE(Settle()) << "the turn loop still waits for the node";
+    EXPECT_THAT(sink->pushes, IsEmpty());
+    EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn());
+}
+
 TEST_F(EmitBombsNodes, LeavesTheBoardOfAnEndingLevelAlone) {
     BuildTagged();
     field->complete = true;
