@@ -27,6 +27,7 @@
 #include "game/content/field_booster.h"
 #include "game/gameplay/chip_physic.h"
 #include "game/gameplay/level_gameplay.h"
+#include "game/meta/puzzle_space.h"
 #include "game/presentation/effect.h"
 #include "game/presentation/slot_highlighter.h"
 #include "game/presentation/ui_area_rect.h"
@@ -86,6 +87,9 @@ std::shared_ptr<Field> Field::Create(std::shared_ptr<Level> level,
     field->fieldContext->SetArgument(field);
     field->fieldContext->SetArgument(field->level);
     field->fieldContext->SetArgument(space->time);
+    // Script steps on the board ask for the level's space by its own kind.
+    if (auto level = std::dynamic_pointer_cast<Meta::PuzzleSpace>(space))
+        field->fieldContext->SetArgument(std::move(level));
     field->fieldContext->SetArgument(space);
 
     field->events = std::make_shared<LevelEvents>();

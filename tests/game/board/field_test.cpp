@@ -3,6 +3,7 @@
 #include "framework/routines/coroutine_core.h"
 #include "game/board/slot_layers.h"
 #include "game/gameplay/chip_physic.h"
+#include "game/meta/puzzle_space.h"
 
 namespace KMatchThree::BoardTesting {
 namespace {
@@ -37,6 +38,20 @@ TEST_F(Boards, DrawASeedForALevelWithoutOneAndKeepTheStreamsOfOneSeed) {
     KRandom before = field->Random();
     field->AddContent(ContentAt<Gem>(0, 0));
     EXPECT_EQ(field->Random().Next(), before.Next());
+}
+
+TEST_F(Boards, OfferTheLevelSpaceUnderItsOwnKindAndAsASpace) {
+    const auto level = Space::Create<Meta::PuzzleSpace>();
+    const auto board = Field::Create(LevelOf({"."}), level);
+    EXPECT_EQ(board->GetContext()->GetArgument<Meta::PuzzleSpace>(), level);
+    EXPECT_EQ(board->GetContext()->GetArgument<Space>(), level);
+    EXPECT_EQ(board->GetContext()->GetArgument<Field>(), board);
+    level->Destroy();
+
+    // Any other space is offered as a space only.
+    const auto plain = Field::Create(LevelOf({"."}), space);
+    EXPECT_EQ(plain->GetContext()->GetArgument<Meta::PuzzleSpace>(), nullptr);
+    EXPECT_EQ(plain->GetContext()->GetArgument<Space>(), space);
 }
 
 TEST_F(Boards, YieldAfterTheFirstSlotAndBuildOnlyTheSlotsOfTheDefaultLayer) {
