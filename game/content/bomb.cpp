@@ -5,6 +5,7 @@
 #include "framework/contexts/live_context.h"
 #include "framework/spaces/space.h"
 #include "framework/spaces/space_time.h"
+#include "game/board/design_variables.h"
 #include "game/board/field.h"
 #include "game/board/hit_context.h"
 #include "game/board/slot.h"
@@ -16,6 +17,21 @@
 #include <algorithm>
 
 namespace KMatchThree::inline Core {
+
+void PlaceScriptBomb(Field& board, Slot& slot, const std::shared_ptr<SlotContent>& bomb,
+                     const ItemColorInfo& colour, int birthDate) {
+    if (colour.type == ItemColor::Known) {
+        auto variable = std::make_shared<ColoredVariable>();
+        variable->info = colour;
+        bomb->SetupVariable(variable);
+    }
+    bomb->emitType = SlotContent::EmitType::Script;
+    bomb->birthDate = birthDate;
+    bomb->SetPosition(slot.Position());
+    board.AddContent(bomb);
+    slot.AddContent(bomb);
+    bomb->SetLocalPosition({0, 0});
+}
 namespace {
 
 // How long the board settles after a blast before the destruction ends.

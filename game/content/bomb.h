@@ -7,6 +7,15 @@
 
 namespace KMatchThree::inline Core {
 
+class Field;
+class Slot;
+
+// Puts a bomb that a script or a bonus hands out into the slot, at its centre: in the colour given
+// when that is a known one, else in its own, and born at the given match date, so that it counts
+// as older than the next match.
+void PlaceScriptBomb(Field& board, Slot& slot, const std::shared_ptr<SlotContent>& bomb,
+                     const ItemColorInfo& colour, int birthDate);
+
 // Which actions of the player set a bomb off besides a hit. A bomb answers an action of type T
 // when its own flags hold every flag of T.
 enum class BombActivationType : int { Default = 0, DoubleTap = 1, Swap = 2 };

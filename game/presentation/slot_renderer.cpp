@@ -302,19 +302,7 @@ void SlotRenderer::SetColor(Color32 value) {
 }
 
 void SlotRenderer::TestShape() {
-    static constexpr std::array<int2, 12> cells{{{0, 0},
-                                                 {1, 0},
-                                                 {2, 0},
-                                                 {3, 0},
-                                                 {0, 1},
-                                                 {2, 1},
-                                                 {3, 1},
-                                                 {0, 2},
-                                                 {1, 2},
-                                                 {2, 2},
-                                                 {3, 2},
-                                                 {1, 3}}};
-    Rebuild(cells);
+    Rebuild(testShape);
 }
 
 void SlotRenderer::TestLine() {

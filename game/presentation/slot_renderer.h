@@ -110,7 +110,20 @@ public:
     // The width of the strips, as the last build made it.
     float BorderSize() const { return borderSize; }
 
-    // Sample sets for trying out a look.
+    // Sample sets for trying out a look. The shape is a ring of four by three cells with a hole,
+    // and a cell standing out on top, which shows straight edges, outer and inner corners at once.
+    static constexpr std::array<int2, 12> testShape{{{0, 0},
+                                                     {1, 0},
+                                                     {2, 0},
+                                                     {3, 0},
+                                                     {0, 1},
+                                                     {2, 1},
+                                                     {3, 1},
+                                                     {0, 2},
+                                                     {1, 2},
+                                                     {2, 2},
+                                                     {3, 2},
+                                                     {1, 3}}};
     void TestShape();
     void TestLine();
 

@@ -2,6 +2,7 @@
 
 #include "engine/drawing/mesh_renderer.h"
 #include "engine/scene/field_table.h"
+#include "game/presentation/slot_renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -389,19 +390,7 @@ void SlotRendererLegacy::Clear() {
 }
 
 void SlotRendererLegacy::Test() {
-    static constexpr std::array<int2, 12> pattern{{{0, 0},
-                                                   {1, 0},
-                                                   {2, 0},
-                                                   {3, 0},
-                                                   {0, 1},
-                                                   {2, 1},
-                                                   {3, 1},
-                                                   {0, 2},
-                                                   {1, 2},
-                                                   {2, 2},
-                                                   {3, 2},
-                                                   {1, 3}}};
-    Rebuild(pattern);
+    Rebuild(SlotRenderer::testShape);
 }
 
 void SlotRendererLegacy::RebuildImmediate() {

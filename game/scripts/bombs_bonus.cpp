@@ -94,17 +94,7 @@ bool BombsBonus::PlaceBomb(std::vector<std::shared_ptr<Slot>>& targets) {
     const auto bomb = Clone(GetRandom(bombs, &Random()));
     if (!bomb)
         return true;
-    if (colour.type == ItemColor::Known) {
-        auto variable = std::make_shared<ColoredVariable>();
-        variable->info = colour;
-        bomb->SetupVariable(variable);
-    }
-    bomb->emitType = SlotContent::EmitType::Script;
-    bomb->birthDate = turnLoop->matchDate;
-    bomb->SetPosition(slot->Position());
-    board->AddContent(bomb);
-    slot->AddContent(bomb);
-    bomb->SetLocalPosition({0, 0});
+    PlaceScriptBomb(*board, *slot, bomb, colour, turnLoop->matchDate);
     board->Explode(slot->Position(), explosion);
     return true;
 }

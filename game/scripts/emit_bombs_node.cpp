@@ -78,18 +78,8 @@ Routine EmitBombsNode::Logic(Values args) {
                 colour = coloured->ColorInfo();
             content->HideAndKill();
         }
-        const auto bomb = Clone(GetRandom(kinds, &random));
-        if (colour.type == ItemColor::Known) {
-            auto variable = std::make_shared<ColoredVariable>();
-            variable->info = colour;
-            bomb->SetupVariable(variable);
-        }
-        bomb->emitType = SlotContent::EmitType::Script;
-        bomb->birthDate = turnLoop->matchDate;
-        bomb->SetPosition(slot->Position());
-        live->AddContent(bomb);
-        slot->AddContent(bomb);
-        bomb->SetLocalPosition({0, 0});
+        PlaceScriptBomb(*live, *slot, Clone(GetRandom(kinds, &random)), colour,
+                        turnLoop->matchDate);
         co_yield turnLoop->Time().Wait(.1f);
     }
 
