@@ -18,6 +18,7 @@ struct LevelTally {
     int ended = 0;
     int wins = 0;
     int stars = 0;
+    int threeStars = 0;
     int movesLeft = 0;
 };
 
@@ -47,7 +48,8 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
     const bool showsProgress = isatty(fileno(err)) != 0;
     // Rows and faults write over the line of progress.
     const std::string_view clear = showsProgress ? "\r\x1b[K" : "";
-    fmt::print(out, "{:>10} {:>7} {:>6} {:>11}\n", "level", "wins", "stars", "moves left");
+    fmt::print(out, "{:>10} {:>7} {:>6} {:>8} {:>11}\n", "level", "wins", "stars", "3 stars",
+               "moves left");
     std::fflush(out);
 
     const auto job = [&](int index) { return PlayGame(orderOf(index)).Encode(); };
@@ -64,15 +66,17 @@ int RunPlay(const PlayCommand& command, std::FILE* out, std::FILE* err) {
         } else if (result->won) {
             ++tally.wins;
             tally.stars += result->stars;
+            tally.threeStars += result->stars >= 3 ? 1 : 0;
             tally.movesLeft += result->movesLeft;
         }
         // Rows go out in order, as soon as a level and those before it are through.
         while (printed < levels &&
                tallies[static_cast<std::size_t>(printed)].ended == command.games) {
             const LevelTally& row = tallies[static_cast<std::size_t>(printed)];
-            fmt::print(out, "{}{:>10} {:>7} {:>6} {:>11}\n", clear,
+            fmt::print(out, "{}{:>10} {:>7} {:>6} {:>8} {:>11}\n", clear,
                        nameOf(command.levels.first + printed),
                        fmt::format("{}/{}", row.wins, command.games), Mean(row.stars, row.wins),
+                       fmt::format("{}/{}", row.threeStars, row.wins),
                        Mean(row.movesLeft, row.wins));
             ++printed;
         }

@@ -74,7 +74,9 @@ TEST_F(PlayCommandTest, PlaysALevelSourceToItsEndAndPrintsItsRow) {
         Play({.levelFile = Write("easy.yaml", easyLevel), .games = 2, .seed = 3, .jobs = 2});
     EXPECT_EQ(printed.status, 0) << printed.err;
     EXPECT_THAT(printed.out, HasSubstr("moves left"));
-    EXPECT_THAT(printed.out, MatchesRegex(".*easy\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+\\.[0-9]+\n"));
+    EXPECT_THAT(
+        printed.out,
+        MatchesRegex(".*easy\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+/[0-9]+ +[0-9]+\\.[0-9]+\n"));
 }
 
 TEST_F(PlayCommandTest, PlaysAChainLevelByDrawingPathsWithEitherBot) {
@@ -103,8 +105,9 @@ TEST_F(PlayCommandTest, PlaysATapLevelByTappingGroupsWithEitherBot) {
         const Printed printed =
             Play({.levelFile = path, .games = 2, .seed = 5, .bot = bot, .jobs = 2});
         EXPECT_EQ(printed.status, 0) << printed.err;
-        EXPECT_THAT(printed.out,
-                    MatchesRegex(".*tapped\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+\\.[0-9]+\n"));
+        EXPECT_THAT(
+            printed.out,
+            MatchesRegex(".*tapped\\.yaml +2/2 +[0-3]\\.[0-9]+ +[0-9]+/[0-9]+ +[0-9]+\\.[0-9]+\n"));
     }
 }
 
@@ -113,7 +116,7 @@ TEST_F(PlayCommandTest, PlaysTheFirstLevelThroughItsDialogueAndItsSwapLesson) {
     // lands on cells that take no touch: either leaves a turn without a move, and fails the game.
     const Printed printed = Play({.levels = {1, 1}, .seed = 1});
     EXPECT_EQ(printed.status, 0) << printed.err;
-    EXPECT_THAT(printed.out, MatchesRegex(".* 1 +[01]/1 +[-0-9. ]+\n"));
+    EXPECT_THAT(printed.out, MatchesRegex(".* 1 +[01]/1 +[-0-9./ ]+\n"));
 }
 
 TEST_F(PlayCommandTest, FailsNamingTheLevelAndTheSeedOfAGameThatHangsOrCannotStart) {
