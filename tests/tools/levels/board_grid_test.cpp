@@ -58,12 +58,12 @@ TEST_F(Grids, FillEveryKindOfCellTopRowFirstWithTheCoatsOverTheirSlots) {
 
 TEST_F(Grids, PutSpecialChipsInPlaceOfTheFruitUnderThemInItsColourOrADrawnOne) {
     const Level level = Filled({.rows = {"R ? G B", "? ? Y ?", "P O ? ?"},
-                                .specials = {"* * . ^", "^ j . n", "- | & &"},
+                                .specials = {"* * . ^", "^ j . n", "- | & k"},
                                 .generators = BoardGrid::Generators::None});
     EXPECT_THAT(Slots(level),
                 ElementsAre("0,2 Bomb:R", "1,2 Bomb:?", "2,2 Fruit:G", "3,2 Jump:B", "0,1 Jump:?",
                             "1,1 JumpJar", "2,1 Fruit:Y", "3,1 Coconut", "0,0 LineAcross:P",
-                            "1,0 LineDown:O", "2,0 Chocolate:?", "3,0 Chocolate:?"));
+                            "1,0 LineDown:O", "2,0 Chocolate:?", "3,0 ChocolateBomb"));
 }
 
 TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
