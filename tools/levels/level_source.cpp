@@ -25,6 +25,7 @@
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
+#include "game/scripts/star_goal.h"
 #include "tools/levels/board_grid.h"
 #include "tools/levels/script_steps.h"
 
@@ -179,8 +180,9 @@ std::vector<std::shared_ptr<ContentInfo>> Limits(const DataNode& source) {
     return limits;
 }
 
-// The charges that the generators at the tops of some columns hand out before their own chips, each
-// a column counted from 1 at the left and its pieces in the order they drop.
+// The charges that some generators hand out before their own chips, each in its order. A charge
+// names a column, counted from 1 at the left, whose topmost generator takes it, or a column and a
+// row, counted from 1 at the top, for the generator in that cell, as where fruit falls sideways.
 void AddCharges(Level& level, const DataNode& source) {
     const DataNode* const list = source.Find("charges");
     if (!list)
@@ -188,24 +190,32 @@ void AddCharges(Level& level, const DataNode& source) {
     const auto charge = LevelContent::GetItem<ChipGeneratorCharge>(Defaults::charge);
     if (!charge)
         list->Fail(fmt::format("The catalogue has no charge '{}'", Defaults::charge));
-    std::set<int> columns;
+    const auto isGenerator = [](const auto& content) {
+        return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) != nullptr;
+    };
+    std::set<std::shared_ptr<SlotInfo>> charged;
     for (const DataNode& entry : list->Items()) {
-        entry.AllowKeys({"column", "pieces"});
+        entry.AllowKeys({"column", "row", "pieces"});
         const DataNode& column = entry.At("column");
         const int x = Number(column, 1, level.Width()) - 1;
-        if (!columns.insert(x).second)
-            column.Fail(fmt::format("Column {} has a charge already", x + 1));
-        // The column's topmost generator, where the refill of the column starts.
+        const DataNode* const row = entry.Find("row");
+        const int y = row ? level.Height() - Number(*row, 1, level.Height()) : -1;
+        // The column's topmost generator, where the refill of the column starts, or the cell's.
         std::shared_ptr<SlotInfo> top;
         for (const auto& slot : level.slots)
-            if (slot->coordinate.X() == x && (!top || slot->coordinate.Y() > top->coordinate.Y()) &&
-                std::ranges::any_of(slot->Content(), [](const auto& content) {
-                    return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) !=
-                           nullptr;
-                }))
+            if (slot->coordinate.X() == x && (!row || slot->coordinate.Y() == y) &&
+                (!top || slot->coordinate.Y() > top->coordinate.Y()) &&
+                std::ranges::any_of(slot->Content(), isGenerator))
                 top = slot;
+        const DataNode& where = row ? *row : column;
         if (!top)
-            column.Fail(fmt::format("Column {} has no generator to charge", x + 1));
+            where.Fail(row ? fmt::format("Column {} has no generator in row {} to charge", x + 1,
+                                         level.Height() - y)
+                           : fmt::format("Column {} has no generator to charge", x + 1));
+        if (!charged.insert(top).second)
+            where.Fail(row ? fmt::format("Column {} has a charge in row {} already", x + 1,
+                                         level.Height() - y)
+                           : fmt::format("Column {} has a charge already", x + 1));
         auto design = std::make_shared<ContentInfo>(charge);
         auto& chips = design->GetVariable<ChipGeneratorChargeVariable>()->chips;
         for (const DataNode& piece : entry.At("pieces").Items()) {
@@ -312,7 +322,8 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     // The grids over the board, each under its key.
     const std::pair<std::string_view, std::vector<std::string>*> overlays[] = {
         {"coats", &grid.coats},       {"jelly", &grid.jelly},         {"baskets", &grid.baskets},
-        {"specials", &grid.specials}, {"teleports", &grid.teleports}, {"tags", &grid.tags}};
+        {"specials", &grid.specials}, {"teleports", &grid.teleports}, {"tags", &grid.tags},
+        {"walls", &grid.walls},       {"gravity", &grid.gravity}};
     for (const auto& [key, rows] : overlays)
         if (const DataNode* const overlay = source.Find(key))
             *rows = RowsOf(*overlay);
@@ -397,6 +408,9 @@ std::vector<std::shared_ptr<ContentInfo>> Goals(const DataNode& source, int colo
         if (count && count->IsScalar() && count->Text() == "all" &&
             std::dynamic_pointer_cast<const CombinationsGoal>(item))
             count->Fail(fmt::format("'{}' counts matches, and needs a number", item->ID()));
+        // A level has three stars, and a goal of none would be reached at once.
+        if (count && std::dynamic_pointer_cast<const StarGoal>(item))
+            Number(*count, 1, 3);
         goals.push_back(Design(item, goal, "goal", colours));
     }
     return goals;
@@ -517,7 +531,7 @@ std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const s
                       "goals",     "board",     "coats",    "jelly",    "baskets",       "specials",
                       "teleports", "generator", "limits",   "charges",  "seed",          "gameplay",
                       "physic",    "bonus",     "complete", "boosters", "fieldBoosters", "tags",
-                      "layers",    "start",     "script"});
+                      "layers",    "start",     "script",   "walls",    "gravity"});
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));
@@ -539,7 +553,9 @@ std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const s
                                 Defaults::levelBoosterSet, true))
         script->extensions.push_back(std::move(offer));
     auto level = Board(source, colours);
-    level->extensions = Goals(source, colours);
+    // The goals come first, before the walls and the gravitation of the board.
+    auto goals = Goals(source, colours);
+    level->extensions.insert(level->extensions.begin(), goals.begin(), goals.end());
     for (auto& limit : Limits(source))
         level->extensions.push_back(std::move(limit));
     if (auto offer = BoosterSet(source, "fieldBoosters", Defaults::fieldBoosterSetAll,
