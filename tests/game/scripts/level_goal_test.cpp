@@ -3,6 +3,7 @@
 #include "engine/ui/image_view.h"
 #include "framework/behaviours/behaviour.h"
 #include "framework/labels/label_format.h"
+#include "game/board/design_variables.h"
 #include "game/board/item_color_palette.h"
 #include "game/board/slot.h"
 #include "game/gameplay/score.h"
@@ -15,6 +16,11 @@ namespace KMatchThree::GoalTesting {
 namespace {
 
 using testing::ElementsAre;
+
+// A level's star goal asks for the stars of its design.
+void TwoStars(ContentInfo& goal) {
+    goal.GetVariable<CountVariable>()->value = 2;
+}
 
 SceneObject& TintOf(const Handle<LevelGoalCounter>& counter) {
     return *counter->Object().Find("Tint");
@@ -77,7 +83,7 @@ TEST_F(GoalBoard, EveryAreaShowsEveryGoalAndACompleteGoalKeepsItsLook) {
     Frame(20);
     EXPECT_FALSE(showing->counters[0]->IsActive());
     const std::vector before{plain->counters[0], showing->counters[0]};
-    BuildWith(cascade, {Goal("Stars")});
+    BuildWith(cascade, {Goal("Stars", TwoStars)});
     EXPECT_EQ(Goals().front()->counterBodies, before);
     UIRefresh::Invoke();
     EXPECT_EQ(TextOf(plain->counters[0]), "2");
@@ -136,7 +142,7 @@ TEST_F(GoalBoard, AMatchGoalCountsTheScoredMatchesDownToNothing) {
 
 TEST_F(GoalBoard, AStarGoalCountsTheStarsAndIsReachedByTheScore) {
     const auto plain = AddArea("PlainGoals");
-    BuildWith(cascade, {Goal("Stars")});
+    BuildWith(cascade, {Goal("Stars", TwoStars)});
     const auto stars = Goals<StarGoal>().front();
     UIRefresh::Invoke();
     EXPECT_EQ(TextOf(plain->counters[0]), "2");
