@@ -9,6 +9,7 @@
 #include "framework/store/inventory.h"
 #include "framework/store/store_good.h"
 #include "framework/store/store_list.h"
+#include "framework/store/store_pack.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
@@ -155,8 +156,13 @@ private:
         game.WaitForPage("Store");
         const auto inventory = Inventory::Get();
         const int before = inventory->GetItemCount(coins);
-        const int price = 30;
-        while (inventory->GetItemCount(coins) < price) {
+        const auto pack = StoreItem::GetStorage().GetItemByID<StorePackCurrency>(livesGood);
+        if (!pack)
+            throw GameFault(fmt::format("the store has no pack \"{}\"", livesGood));
+        for (int adverts = 0; !pack->IsEnough(); ++adverts) {
+            if (adverts == 10)
+                throw GameFault(fmt::format("ten adverts gave {} coins, not enough for the lives",
+                                            inventory->GetItemCount(coins) - before));
             const int had = inventory->GetItemCount(coins);
             TapGood(coinsGood);
             // The advert ends by itself after some seconds.
