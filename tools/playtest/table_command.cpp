@@ -80,7 +80,8 @@ std::string TableOf(const std::vector<Row>& rows, const TableCommand& command) {
     std::string text = fmt::format(R"(# Tuning table
 
 Every level played {0} times by the greedy bot and {0} times by the random bot, without boosters,
-from the title on as a new player (seeds {1} to {2}). Written by
+each game from the title on by a player who has just won the levels before (seeds {1} to {2}).
+Written by
 
     build/release/playtest table --games {0} --seed {1} --out docs --jobs 3
 
@@ -143,9 +144,11 @@ std::string ChartOf(const std::vector<Row>& rows, const TableCommand& command) {
         svg += fmt::format("<rect x=\"{:.1f}\" y=\"{:.0f}\" width=\"{:.1f}\" height=\"{:.0f}\" "
                            "fill=\"{}\"/>\n",
                            x0, top, x1 - x0, height, band % 2 == 0 ? "#f3ead2" : "#e4eedb");
+        // A band cut short at the end keeps its label over the chart.
+        const double label = std::clamp((x0 + x1) / 2, left + 40, left + width - 40);
         svg += fmt::format("<text x=\"{:.1f}\" y=\"{:.0f}\" text-anchor=\"middle\" "
                            "fill=\"#776\">levels {}-{}</text>\n",
-                           (x0 + x1) / 2, top - 6, band * bandLength + 1, (band + 1) * bandLength);
+                           label, top - 6, band * bandLength + 1, (band + 1) * bandLength);
     }
     for (int percent = 0; percent <= 100; percent += 20) {
         svg += fmt::format("<line x1=\"{:.0f}\" y1=\"{:.1f}\" x2=\"{:.0f}\" y2=\"{:.1f}\" "
