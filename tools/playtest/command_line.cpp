@@ -73,6 +73,16 @@ bool TakeShared(C& command, std::string_view option, Arguments& arguments, int c
     return true;
 }
 
+BotKind BotOf(std::string_view bot) {
+    if (bot != "greedy" && bot != "random")
+        throw UsageError(fmt::format("--bot is greedy or random, not \"{}\"", bot));
+    return bot == "greedy" ? BotKind::Greedy : BotKind::Random;
+}
+
+std::int64_t SeedOf(std::string_view text) {
+    return NumberOf<std::int64_t>(text, "--seed", std::numeric_limits<std::int64_t>::min());
+}
+
 PlayCommand PlayOf(Arguments arguments, int cores) {
     PlayCommand command;
     command.jobs = cores;
@@ -85,13 +95,9 @@ PlayCommand PlayOf(Arguments arguments, int cores) {
         } else if (option == "--games") {
             command.games = NumberOf<int>(arguments.ValueOf(option), option, 1);
         } else if (option == "--seed") {
-            command.seed = NumberOf<std::int64_t>(arguments.ValueOf(option), option,
-                                                  std::numeric_limits<std::int64_t>::min());
+            command.seed = SeedOf(arguments.ValueOf(option));
         } else if (option == "--bot") {
-            const std::string_view bot = arguments.ValueOf(option);
-            if (bot != "greedy" && bot != "random")
-                throw UsageError(fmt::format("--bot is greedy or random, not \"{}\"", bot));
-            command.bot = bot == "greedy" ? BotKind::Greedy : BotKind::Random;
+            command.bot = BotOf(arguments.ValueOf(option));
         } else if (!TakeShared(command, option, arguments, cores)) {
             throw UsageError(fmt::format("play takes no \"{}\"", option));
         }
@@ -130,6 +136,47 @@ ShotsCommand ShotsOf(Arguments arguments, int cores) {
     return command;
 }
 
+CampaignCommand CampaignOf(Arguments arguments) {
+    CampaignCommand command;
+    while (!arguments.Done()) {
+        const std::string_view option = arguments.Take();
+        if (option == "--seed")
+            command.seed = SeedOf(arguments.ValueOf(option));
+        else if (option == "--bot")
+            command.bot = BotOf(arguments.ValueOf(option));
+        else if (option == "--tries")
+            command.tries = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        else if (option == "--timeout")
+            command.timeout = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        else
+            throw UsageError(fmt::format("campaign takes no \"{}\"", option));
+    }
+    return command;
+}
+
+TableCommand TableOf(Arguments arguments, int cores) {
+    TableCommand command;
+    command.jobs = cores;
+    while (!arguments.Done()) {
+        const std::string_view option = arguments.Take();
+        if (option == "--levels")
+            command.levels = RangeOf(arguments.ValueOf(option));
+        else if (option == "--games")
+            command.games = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        else if (option == "--seed")
+            command.seed = SeedOf(arguments.ValueOf(option));
+        else if (option == "--out")
+            command.folder = arguments.ValueOf(option);
+        else if (option == "--jobs")
+            command.jobs = std::min(NumberOf<int>(arguments.ValueOf(option), option, 1), cores);
+        else if (option == "--timeout")
+            command.timeout = NumberOf<int>(arguments.ValueOf(option), option, 1);
+        else
+            throw UsageError(fmt::format("table takes no \"{}\"", option));
+    }
+    return command;
+}
+
 } // namespace
 
 const std::string_view usage = R"(Usage:
@@ -137,9 +184,16 @@ const std::string_view usage = R"(Usage:
                 [--bot greedy|random] [--jobs J] [--timeout SECONDS]
   playtest shots FOLDER [--size WxH]... [--language English|German]...
                  [--levels A[-B]] [--level-file FILE] [--jobs J] [--timeout SECONDS]
+  playtest campaign [--seed S] [--bot greedy|random] [--tries N] [--timeout SECONDS]
+  playtest table [--levels A[-B]] [--games N] [--seed S] [--out FOLDER] [--jobs J]
+                 [--timeout SECONDS]
 play plays every level N times from the title on, a game to a process, and prints a row a level.
 It fails, naming the level and the seed, on a hang, a logged error or a broken invariant.
 shots writes a picture of every page and pop-up and of every level's start.
+campaign plays every level in order as one new player, by touches, until each is won (at most N
+games a level, 20 by default), and gets lives from the store or the clock when they run out.
+table plays every level N times (40 by default) with each bot and writes tuning.md and
+pictures/tuning.svg into the folder (docs by default).
 Levels count from 1 in the order of the game's world. There are as many jobs as cores, or fewer.)";
 
 Command ParseCommandLine(std::span<const std::string_view> arguments, int cores) {
@@ -150,6 +204,10 @@ Command ParseCommandLine(std::span<const std::string_view> arguments, int cores)
         return PlayOf(Arguments(arguments.subspan(1)), cores);
     if (name == "shots")
         return ShotsOf(Arguments(arguments.subspan(1)), cores);
+    if (name == "campaign")
+        return CampaignOf(Arguments(arguments.subspan(1)));
+    if (name == "table")
+        return TableOf(Arguments(arguments.subspan(1)), cores);
     throw UsageError(fmt::format("there is no command \"{}\"", name));
 }
 

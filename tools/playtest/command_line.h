@@ -57,7 +57,28 @@ struct ShotsCommand {
     int timeout = 600;
 };
 
-using Command = std::variant<PlayCommand, ShotsCommand>;
+// The whole world as one new player plays it, each level until it is won.
+struct CampaignCommand {
+    std::int64_t seed = 1;
+    BotKind bot = BotKind::Greedy;
+    // Games of one level before it counts as one that cannot be won.
+    int tries = 20;
+    // Seconds of the machine's time for the whole world.
+    int timeout = 3600;
+};
+
+// Every level played by both bots, written as a table and a chart into a folder.
+struct TableCommand {
+    // None: every level of the world.
+    std::optional<LevelRange> levels;
+    int games = 40;
+    std::int64_t seed = 1;
+    std::string folder = "docs";
+    int jobs = 1;
+    int timeout = 600;
+};
+
+using Command = std::variant<PlayCommand, ShotsCommand, CampaignCommand, TableCommand>;
 
 extern const std::string_view usage;
 

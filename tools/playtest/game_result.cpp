@@ -7,7 +7,7 @@
 namespace KMatchThree::Playtest {
 
 std::string GameResult::Encode() const {
-    return fmt::format("{} {} {} {} {}", won ? 1 : 0, stars, movesLeft, moves, score);
+    return fmt::format("{} {} {} {} {} {}", won ? 1 : 0, stars, movesLeft, moves, score, mode);
 }
 
 std::optional<GameResult> GameResult::Decode(std::string_view text) {
@@ -22,9 +22,13 @@ std::optional<GameResult> GameResult::Decode(std::string_view text) {
             return std::nullopt;
         at = next;
     }
-    if (at != end)
+    if (at == end || *at != ' ')
         return std::nullopt;
-    return GameResult{numbers[0] != 0, numbers[1], numbers[2], numbers[3], numbers[4]};
+    const std::string_view mode(at + 1, end);
+    if (mode.find(' ') != std::string_view::npos)
+        return std::nullopt;
+    return GameResult{numbers[0] != 0, numbers[1], numbers[2],
+                      numbers[3],      numbers[4], std::string(mode)};
 }
 
 } // namespace KMatchThree::Playtest

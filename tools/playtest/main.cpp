@@ -1,6 +1,8 @@
+#include "tools/playtest/campaign_command.h"
 #include "tools/playtest/command_line.h"
 #include "tools/playtest/play_command.h"
 #include "tools/playtest/shots_command.h"
+#include "tools/playtest/table_command.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +17,10 @@ using namespace KMatchThree::Playtest;
 int Run(const Command& command) {
     if (const auto* play = std::get_if<PlayCommand>(&command))
         return RunPlay(*play, stdout, stderr);
+    if (const auto* campaign = std::get_if<CampaignCommand>(&command))
+        return RunCampaign(*campaign, stdout, stderr);
+    if (const auto* table = std::get_if<TableCommand>(&command))
+        return RunTable(*table, stdout, stderr);
     return RunShots(std::get<ShotsCommand>(command), stderr);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/labels/label_format.h"
 #include "framework/spaces/space.h"
 #include "game/board/field.h"
+#include "game/board/level.h"
 #include "game/meta/initial_point.h"
 #include "game/meta/level_progress.h"
 #include "game/meta/puzzle_space.h"
@@ -72,9 +73,9 @@ void CheckProgress(const LevelScriptOrdered& level, bool won, int score) {
         throw GameFault(fmt::format("level {} was won, but no win is counted", level.order));
 }
 
-// Out of the level by the end card, back to the map; after a win with a level to follow, onto
-// that level's card.
-void Leave(HeadlessGame& game, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
+} // namespace
+
+void LeaveLevel(HeadlessGame& game, Road& road, const std::shared_ptr<LevelScriptOrdered>& next) {
     road.TapButton(next ? "Bind.Next" : "Bind.Close");
     const std::string page = next ? "LevelSelected" : "Map";
     game.FrameUntil(
@@ -93,8 +94,6 @@ void Leave(HeadlessGame& game, Road& road, const std::shared_ptr<LevelScriptOrde
                                     shown, next->order));
 }
 
-} // namespace
-
 GameResult PlayGame(const GameOrder& order) {
     HeadlessGame game({.seed = order.seed});
     game.Launch();
@@ -111,10 +110,18 @@ GameResult PlayGame(const GameOrder& order) {
     } else {
         space = road.StartLevelFile(order.levelFile);
     }
-    road.PassBoosters();
-
-    LevelRun run(space);
     ModeBots bots(order.bot, order.seed);
+    const GameResult result = PlayLevel(game, road, space, bots);
+    const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(
+        space->GetContext()->GetArgument<LevelScriptBase>());
+    LeaveLevel(game, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
+    return result;
+}
+
+GameResult PlayLevel(HeadlessGame& game, Road& road, const std::shared_ptr<Space>& space,
+                     ModeBots& bots) {
+    road.PassBoosters();
+    LevelRun run(space);
     // The moves left when the goals of the board played last were reached: a level of two boards
     // ends on the second board's.
     int movesLeftAtGoals = -1;
@@ -123,6 +130,8 @@ GameResult PlayGame(const GameOrder& order) {
     // The board and its count of turns before the last move.
     std::shared_ptr<Field> movedOn;
     int turnsBefore = 0;
+    // The board is gone by the end card.
+    std::string mode;
     for (;;) {
         const auto isTurnOrEnd = [&] {
             if (run.AreBoardGoalsReached() && goalsBoard != run.Board()) {
@@ -156,6 +165,8 @@ GameResult PlayGame(const GameOrder& order) {
 
         const auto board = run.Board();
         const auto gameplay = board ? board->Gameplay() : nullptr;
+        if (board)
+            mode = board->GetLevel().gamePlay;
         std::vector<std::string> broken;
         if (!gameplay)
             broken.emplace_back("the level has no board");
@@ -185,11 +196,11 @@ GameResult PlayGame(const GameOrder& order) {
     result.movesLeft = result.won ? std::max(movesLeftAtGoals, 0) : 0;
     result.moves = run.Moves();
     result.score = run.Points();
+    result.mode = mode;
     const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(
         space->GetContext()->GetArgument<LevelScriptBase>());
     if (ordered)
         CheckProgress(*ordered, result.won, result.score);
-    Leave(game, road, result.won && ordered ? Meta::PuzzleSpace::GetNextLevel() : nullptr);
     return result;
 }
 

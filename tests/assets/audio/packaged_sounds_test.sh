@@ -4,6 +4,10 @@ set -euo pipefail
 export LC_ALL=C
 package=$1
 scores=$(dirname "$0")/../../../assets/audio/music
+recipes=$(dirname "$0")/../../../assets/audio/effects
+# The loudness of an effect without a level, as its renderer weighs it: roughly as the ear hears.
+target=$(sed -n 's/^target_loudness=//p' "$(dirname "$0")/../../../tools/audio/render_effect.sh")
+weighted=(gain -6 highpass 60 treble +4 1500 gain +6)
 failed=0
 
 # within WHAT VALUE LOWEST HIGHEST
@@ -53,6 +57,12 @@ for sound in $sounds; do
         within "the length" "$(soxi -D "$file")" 0.03 5
         within "the loudness" "$(figure 'RMS Pk dB')" -28 -15
         within "the peak of the first 30 ms" "$(figure 'Pk lev dB' trim 0 0.03)" -60 0
+        # Every effect as loud as its recipe asks, so that none was held down by the peak ceiling
+        # and they stand evenly beside one another.
+        level=$(awk '$1 == "level" { print $2 }' "$recipes/$name.sound")
+        asked=$(awk "BEGIN { print $target + (${level:-0}) }")
+        within "the weighted loudness" "$(figure 'RMS Pk dB' "${weighted[@]}")" \
+            "$(awk "BEGIN { print $asked - 1 }")" "$(awk "BEGIN { print $asked + 1 }")"
     fi
 done
 exit $failed

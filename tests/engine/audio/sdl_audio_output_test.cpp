@@ -4,12 +4,15 @@
 #include "engine/core/console.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/temporary_folder.h"
+#include "tests/support/engine_test.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +156,56 @@ TEST_F(SdlAudioOutputTest, MoreEffectsThanVoicesNeitherClipNorLoseTheNewest) {
     EXPECT_GT(AmplitudeAt(700, ListenAnew()), tolerance);
     Listen(2.5f);
     EXPECT_NEAR(AmplitudeAt(700, Listen(0.1f)), toneAmplitude, tolerance);
+}
+
+// The packaged folder of the game's tests, which holds its rendered sounds.
+struct ShippedSounds : EngineTest {
+    using EngineTest::ShippedPackage;
+};
+
+// The game's own effects of a long cascade: pops, landings and bombs, many of each at once, on top
+// of the level's music. The packaged effects peak at -6 dB or below, so that a few of them add up
+// without help; a cascade of dozens passes full scale, and only the limiter keeps it whole.
+TEST_F(SdlAudioOutputTest, ALongCascadeOfTheGamesEffectsNeverReachesFullScale) {
+    const auto packaged = [](std::string_view name) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->file = fmt::format("{}/Sounds/{}.ogg", ShippedSounds::ShippedPackage(), name);
+        clip->bytes = FileSystem().Read(clip->file).value();
+        return clip;
+    };
+    std::vector<std::shared_ptr<AudioClip>> pops;
+    for (int i = 1; i <= 6; ++i)
+        pops.push_back(packaged(fmt::format("Pop{}", i)));
+    std::vector<std::shared_ptr<AudioClip>> lands;
+    for (int i = 1; i <= 3; ++i)
+        lands.push_back(packaged(fmt::format("Land{}", i)));
+    const std::shared_ptr<AudioClip> bombs[] = {packaged("LineBomb"), packaged("AreaBomb"),
+                                                packaged("ColorBomb"), packaged("BigBlast")};
+    output->SetTrack(packaged("LevelMusic"));
+    Listen(0.3f);
+
+    // Three seconds of turns a tenth of a second apart, each of a dozen pops, as many landings and
+    // a bomb, as a board that clears itself again and again sounds.
+    float peak = 0;
+    double energy = 0;
+    std::size_t heard = 0;
+    for (int turn = 0; turn < 30; ++turn) {
+        for (int chip = 0; chip < 12; ++chip) {
+            output->PlayEffect(pops[(turn + chip) % pops.size()]);
+            output->PlayEffect(lands[(turn + chip) % lands.size()]);
+        }
+        output->PlayEffect(bombs[turn % std::size(bombs)]);
+        const Samples samples = Listen(0.1f);
+        peak = std::max(peak, PeakOf(samples));
+        for (const float sample : samples)
+            energy += double{sample} * sample;
+        heard += samples.size();
+    }
+    EXPECT_LE(peak, Limiter::ceiling + 1e-5f);
+    // It is a loud cascade, not one that the limiter has turned to a murmur: near the ceiling, and
+    // on average within 20 dB of it.
+    EXPECT_GT(peak, Limiter::ceiling / 2);
+    EXPECT_GT(std::sqrt(energy / heard), Limiter::ceiling / 10);
 }
 
 TEST_F(SdlAudioOutputTest, AClipThatDoesNotDecodeIsSilenceAndOneError) {

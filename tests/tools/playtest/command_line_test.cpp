@@ -78,6 +78,28 @@ TEST(CommandLine, TakesTheShotsCommandWithEverySizeAndLanguage) {
     EXPECT_FALSE(plain.levels);
 }
 
+TEST(CommandLine, TakesTheCampaignAndTableCommands) {
+    const auto campaign =
+        std::get<CampaignCommand>(Parse("campaign --bot random --tries 5 --seed 3"));
+    EXPECT_EQ(campaign.bot, BotKind::Random);
+    EXPECT_EQ(campaign.tries, 5);
+    EXPECT_EQ(campaign.seed, 3);
+    const auto plainCampaign = std::get<CampaignCommand>(Parse("campaign"));
+    EXPECT_EQ(plainCampaign.bot, BotKind::Greedy);
+    EXPECT_EQ(plainCampaign.tries, 20);
+
+    const auto table = std::get<TableCommand>(Parse("table --games 8 --out here --levels 3-4"));
+    EXPECT_EQ(table.games, 8);
+    EXPECT_EQ(table.folder, "here");
+    ASSERT_TRUE(table.levels);
+    EXPECT_EQ(table.levels->first, 3);
+    const auto plainTable = std::get<TableCommand>(Parse("table --jobs 40"));
+    EXPECT_EQ(plainTable.games, 40);
+    EXPECT_EQ(plainTable.folder, "docs");
+    EXPECT_EQ(plainTable.jobs, 6);
+    EXPECT_FALSE(plainTable.levels);
+}
+
 TEST(CommandLine, RefusesWhatItCannotTakeAndSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "a command is missing"},
@@ -94,6 +116,10 @@ TEST(CommandLine, RefusesWhatItCannotTakeAndSaysWhy) {
         {"shots --size 10x10", "the folder"},
         {"shots out --size 1080", "WIDTHxHEIGHT"},
         {"shots out --language Klingon", "no language \"Klingon\""},
+        {"campaign --tries 0", "at least 1"},
+        {"campaign --levels 1", "campaign takes no \"--levels\""},
+        {"table --games", "--games needs a value"},
+        {"table --bot random", "table takes no \"--bot\""},
     };
     for (const auto& [line, said] : cases) {
         SCOPED_TRACE(line);
