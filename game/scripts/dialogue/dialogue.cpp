@@ -295,6 +295,7 @@ void SpeachBubble::Describe(FieldTable<SpeachBubble>& table) {
     table.Field("label", &SpeachBubble::label);
     table.Field("arrow", &SpeachBubble::arrow);
     table.Field("arrowOffset", &SpeachBubble::arrowOffset);
+    table.Field("arrowSpread", &SpeachBubble::arrowSpread);
 }
 
 void SpeachBubble::Initialize() {
@@ -353,7 +354,9 @@ void SpeachBubble::ApplyArrow(Vector2 position) {
         return;
     }
     object.SetActive(true);
-    arrow->SetSize({length, arrow->Size().y});
+    if (arrowHeight < 0)
+        arrowHeight = arrow->Size().y;
+    arrow->SetSize({length, std::max(arrowHeight, length * arrowSpread)});
     object.SetAngle(GetArrowAngle(position));
 }
 

@@ -168,6 +168,14 @@ TEST_F(DialogueStage, TheArrowHidesWithinItsOffsetOfTheSpeaker) {
     EXPECT_TRUE(bubble.arrow->Object().IsActiveSelf());
     EXPECT_NEAR(bubble.arrow->Size().x, 50, 1e-2);
     EXPECT_NEAR(bubble.arrow->Object().Angle(), 270, 1e-2);
+
+    // Far from its speaker the tail broadens with its length; near it, it keeps its drawn height.
+    const float drawn = bubble.arrow->Size().y;
+    ASSERT_GT(bubble.arrowSpread, 0);
+    bubble.ApplyArrow(Vector2(0, -600 * scale));
+    EXPECT_NEAR(bubble.arrow->Size().y, (600 - bubble.arrowOffset) * bubble.arrowSpread, 1e-2);
+    bubble.ApplyArrow(Vector2(0, -(bubble.arrowOffset + 50) * scale));
+    EXPECT_NEAR(bubble.arrow->Size().y, drawn, 1e-2);
 }
 
 // The board moves back after the dialogue has gone, with nothing else holding it.
