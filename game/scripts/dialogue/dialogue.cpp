@@ -356,7 +356,11 @@ void SpeachBubble::ApplyArrow(Vector2 position) {
     object.SetActive(true);
     if (arrowHeight < 0)
         arrowHeight = arrow->Size().y;
-    arrow->SetSize({length, std::max(arrowHeight, length * arrowSpread)});
+    float height = length * arrowSpread;
+    // However far the speaker stands, the broad end stays within the bubble that hides it.
+    if (const RectTransform* const bubble = Object().Rectangle())
+        height = std::min(height, bubble->Size().y * .75f);
+    arrow->SetSize({length, std::max(arrowHeight, height)});
     object.SetAngle(GetArrowAngle(position));
 }
 
