@@ -17,6 +17,9 @@
 #include "game/presentation/effect.h"
 #include "game/presentation/level_content_animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace KMatchThree::inline Core {
 
 Storage<LevelContent>& LevelContent::GetStorage() {
@@ -127,6 +130,12 @@ void LevelContent::ShowScoreEffect(int points, ItemColorInfo colorInfo) {
     const auto label = body->Object().GetComponentInChildren<ILabel>(Inactive::Include);
     if (!label)
         return;
+    // The points of one chip that a bomb breaks rise smaller than those of a match, so that a
+    // blast of many cells stays readable: 20 at 0.7 of the label's size, 140 at its full size,
+    // larger sums up to 1.25 of it.
+    const float weight = std::clamp(
+        0.7f + 0.3f * std::log2(static_cast<float>(points) / 20) / std::log2(7.f), 0.7f, 1.25f);
+    body->Object().SetLocalScale(Vector3(weight));
     label->SetText(std::to_string(points));
     const auto palette = board->GetContext()->Get<ItemColorPalette>();
     label->SetTextColor(colorInfo.type == ItemColor::Known && palette ? palette->Get(colorInfo.ID)

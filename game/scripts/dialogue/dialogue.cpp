@@ -295,6 +295,7 @@ void SpeachBubble::Describe(FieldTable<SpeachBubble>& table) {
     table.Field("label", &SpeachBubble::label);
     table.Field("arrow", &SpeachBubble::arrow);
     table.Field("arrowOffset", &SpeachBubble::arrowOffset);
+    table.Field("arrowSpread", &SpeachBubble::arrowSpread);
 }
 
 void SpeachBubble::Initialize() {
@@ -353,7 +354,13 @@ void SpeachBubble::ApplyArrow(Vector2 position) {
         return;
     }
     object.SetActive(true);
-    arrow->SetSize({length, arrow->Size().y});
+    if (arrowHeight < 0)
+        arrowHeight = arrow->Size().y;
+    float height = length * arrowSpread;
+    // However far the speaker stands, the broad end stays within the bubble that hides it.
+    if (const RectTransform* const bubble = Object().Rectangle())
+        height = std::min(height, bubble->Size().y * .75f);
+    arrow->SetSize({length, std::max(arrowHeight, height)});
     object.SetAngle(GetArrowAngle(position));
 }
 

@@ -126,6 +126,10 @@ public:
     Handle<RectTransform> arrow;
     // Kept free between the arrow's base and the speaker, in the arrow's own units.
     float arrowOffset = 10;
+    // The least height of the arrow as a share of its length, so that a speaker far from the
+    // bubble is pointed at by a broad tail rather than a needle; at most three quarters of the
+    // bubble's height. Below the authored height the arrow keeps that; 0 keeps it always.
+    float arrowSpread = 0;
     Lease<Character> character;
 
 private:
@@ -135,6 +139,8 @@ private:
     void LateUpdate() override;
 
     Handle<ContentAnimator> animator;
+    // The arrow's height as authored; negative until it is first read.
+    float arrowHeight = -1;
 };
 
 } // namespace Kovalt::inline Dialogues

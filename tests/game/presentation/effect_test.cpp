@@ -409,6 +409,13 @@ TEST_F(BoardEffects, AScoreShowsItsPointsInTheColourOfAKnownColourOnly) {
         EXPECT_EQ(label->Text(), "30");
         EXPECT_EQ(label->TextColor(), test.expected) << test.color.ToString();
     }
+    // One chip's points rise smaller than a match's, and a large sum larger, within bounds.
+    for (const auto& [points, scale] :
+         {std::pair{10, .7f}, {20, .7f}, {140, 1.f}, {980, 1.25f}, {100000, 1.25f}}) {
+        berry->ShowScoreEffect(points, ItemColorInfo::ByID(1));
+        EXPECT_NEAR(Shown().back()->GetEffectBody()->Object().LocalScale().x, scale, 1e-3)
+            << points;
+    }
     field->Gameplay()->scoreEffect.clear();
     const std::size_t shown = Shown().size();
     berry->ShowScoreEffect(10, ItemColorInfo::ByID(1));

@@ -168,6 +168,19 @@ TEST_F(DialogueStage, TheArrowHidesWithinItsOffsetOfTheSpeaker) {
     EXPECT_TRUE(bubble.arrow->Object().IsActiveSelf());
     EXPECT_NEAR(bubble.arrow->Size().x, 50, 1e-2);
     EXPECT_NEAR(bubble.arrow->Object().Angle(), 270, 1e-2);
+
+    // Far from its speaker the tail broadens with its length, but no more than the bubble that
+    // hides its base can hold; near it, it keeps its drawn height.
+    const float drawn = bubble.arrow->Size().y;
+    const float most = bubble.Object().Rectangle()->Size().y * .75f;
+    ASSERT_GT(bubble.arrowSpread, 0);
+    ASSERT_GT(most, (300 - bubble.arrowOffset) * bubble.arrowSpread);
+    bubble.ApplyArrow(Vector2(0, -300 * scale));
+    EXPECT_NEAR(bubble.arrow->Size().y, (300 - bubble.arrowOffset) * bubble.arrowSpread, 1e-2);
+    bubble.ApplyArrow(Vector2(0, -3000 * scale));
+    EXPECT_NEAR(bubble.arrow->Size().y, most, 1e-2);
+    bubble.ApplyArrow(Vector2(0, -(bubble.arrowOffset + 50) * scale));
+    EXPECT_NEAR(bubble.arrow->Size().y, drawn, 1e-2);
 }
 
 // The board moves back after the dialogue has gone, with nothing else holding it.
