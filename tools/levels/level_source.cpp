@@ -25,7 +25,7 @@
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
-#include "game/scripts/moves_node.h"
+#include "game/scripts/next_board_node.h"
 #include "game/scripts/wait_nodes.h"
 #include "tools/levels/board_grid.h"
 #include "tools/levels/script_steps.h"
@@ -522,7 +522,7 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
     }
     auto goals = std::make_shared<WaitGoalsReachedNode>();
     goals->id = 4;
-    auto moves = std::make_shared<SetMovesNode>();
+    auto moves = std::make_shared<NextBoardNode>();
     moves->id = 5;
     moves->count = MovesOf(next->At("moves"));
     auto second = std::make_shared<BuildLevelNode>();
