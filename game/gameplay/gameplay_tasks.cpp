@@ -273,7 +273,8 @@ Routine LevelCompleteTask::Logic() {
     const auto owner = Gameplay();
     if (!owner || owner->IsLevelComplete())
         co_return;
-    // A level of two boards gives its life back on the first board's goals already.
+    // A level of two boards gives its life back on the first board's goals, and locks it again as
+    // the second comes.
     if (const auto lives = Integration::Get<LifeSystem>())
         lives->UnlockLife();
     owner->SetState(LevelGameplay::State::LevelComplete, true);

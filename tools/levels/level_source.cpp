@@ -25,7 +25,7 @@
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
-#include "game/scripts/moves_node.h"
+#include "game/scripts/next_board_node.h"
 #include "game/scripts/star_goal.h"
 #include "game/scripts/wait_nodes.h"
 #include "tools/levels/board_grid.h"
@@ -536,18 +536,18 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
     }
     auto goals = std::make_shared<WaitGoalsReachedNode>();
     goals->id = 4;
-    auto moves = std::make_shared<SetMovesNode>();
-    moves->id = 5;
-    moves->count = MovesOf(next->At("moves"));
+    auto between = std::make_shared<NextBoardNode>();
+    between->id = 5;
+    between->count = MovesOf(next->At("moves"));
     auto second = std::make_shared<BuildLevelNode>();
     second->id = 6;
     second->level = std::move(nextLevel);
     script.AddNode(goals);
-    script.AddNode(moves);
+    script.AddNode(between);
     script.AddNode(second);
     script.Connect(build->outputPort, goals->triggerPort);
-    script.Connect(goals->outputPort, moves->triggerPort);
-    script.Connect(moves->outputPort, second->triggerPort);
+    script.Connect(goals->outputPort, between->triggerPort);
+    script.Connect(between->outputPort, second->triggerPort);
     script.Connect(second->outputPort, complete->triggerPort);
     AddSteps(script, source, *build);
     AddSteps(script, *next, *second);

@@ -1,4 +1,5 @@
 #include "base/serialization/serializator.h"
+#include "framework/features/life_system.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
 #include "game/board/content_info.h"
@@ -15,7 +16,7 @@
 #include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
-#include "game/scripts/moves_node.h"
+#include "game/scripts/next_board_node.h"
 #include "game/scripts/wait_nodes.h"
 #include "tests/support/board_game.h"
 #include "tools/levels/level_compiler.h"
@@ -90,8 +91,8 @@ TEST_F(NextBoard, BuildsTheSecondBoardOnceTheFirstsGoalsAreReachedWithMovesOfIts
     ASSERT_TRUE(script);
     const auto builds = script->GetNodes<BuildLevelNode>();
     ASSERT_EQ(builds.size(), 2u);
-    ASSERT_EQ(script->GetNodes<SetMovesNode>().size(), 1u);
-    EXPECT_EQ(script->GetNodes<SetMovesNode>()[0]->count, 6);
+    ASSERT_EQ(script->GetNodes<NextBoardNode>().size(), 1u);
+    EXPECT_EQ(script->GetNodes<NextBoardNode>()[0]->count, 6);
     ASSERT_EQ(script->extensions.size(), 1u);
     ASSERT_TRUE(script->extensions[0]->GetVariable<CountVariable>());
     EXPECT_EQ(script->extensions[0]->GetVariable<CountVariable>()->value, 9);
@@ -105,7 +106,7 @@ TEST_F(NextBoard, BuildsTheSecondBoardOnceTheFirstsGoalsAreReachedWithMovesOfIts
         });
     };
     const auto& goals = *script->GetNodes<WaitGoalsReachedNode>().at(0);
-    const auto& moves = *script->GetNodes<SetMovesNode>()[0];
+    const auto& moves = *script->GetNodes<NextBoardNode>()[0];
     const auto& end = *script->GetNodes<LevelCompleteNode>().at(0);
     const auto& start = *script->GetNodes<OnFieldStartNode>().at(0);
     EXPECT_TRUE(follows(*script->GetNodes<OnLaunchNode>().at(0), *builds[0]));
@@ -229,16 +230,25 @@ TEST_F(TwoBoards, PlayTheSecondInPlaceOfTheFirstWithItsMovesAndTheScoreSoFar) {
     EXPECT_GT(score->Value(), points);
 }
 
-TEST_F(TwoBoards, AreLostWhenTheSecondBoardsMovesRunOut) {
+TEST_F(TwoBoards, AreLostWhenTheSecondBoardsMovesRunOutAndCostTheLifeOfTheLevel) {
+    const auto lives = Integration::Get<LifeSystem>();
+    ASSERT_TRUE(lives);
+    const int count = lives->Lives().count;
+    // As the level's start does.
+    lives->LockLife();
     Start(Changed("    - {goal: MatchGoal, count: 2}", "    - {goal: MatchGoal, count: 99}"));
     Move();
     const auto first = field;
     ASSERT_TRUE(FrameUntil([&] { return field != first && gameplay && IsSettled(); }, 900))
         << Report();
+    // The first board's win gave the life back, and the second board put it at stake again.
+    EXPECT_TRUE(lives->Lives().lifeLock);
     for (int move = 0; move < 6; ++move)
         Move();
     EXPECT_TRUE(gameplay->IsLevelFailed()) << Report();
     EXPECT_TRUE(FrameUntil([this] { return IsCurrent("LevelFailed"); }, 600)) << Report();
+    EXPECT_EQ(lives->Lives().count, count - 1);
+    EXPECT_FALSE(lives->Lives().lifeLock);
 }
 
 } // namespace
