@@ -143,6 +143,11 @@ GameResult PlayLevel(HeadlessGame& game, Road& road, const std::shared_ptr<Space
                 return false;
             if (WaitingLine())
                 return true;
+            // Between two lines of a dialogue the button is put away while the next bubble comes
+            // in; a player reads on rather than tapping the board, and a tap then would land on
+            // the button as it comes back.
+            if (!IsEndPage(page) && space->GetContext()->Contains<Dialogue>())
+                return false;
             return IsEndPage(page) || (page == "Field" && run.IsWaitingForMove());
         };
         try {
