@@ -410,6 +410,13 @@ std::vector<std::shared_ptr<ContentInfo>> Goals(const DataNode& source, int colo
         if (count && count->IsScalar() && count->Text() == "all" &&
             std::dynamic_pointer_cast<const CombinationsGoal>(item))
             count->Fail(fmt::format("'{}' counts matches, and needs a number", item->ID()));
+        // Only the swap mode scores matches, so a match goal of any other mode is never reached.
+        const DataNode* const gameplay = source.Find("gameplay");
+        if (gameplay && gameplay->IsScalar() && gameplay->Text() != Defaults::gameplay &&
+            std::dynamic_pointer_cast<const CombinationsGoal>(item))
+            goal.At("goal").Fail(fmt::format("'{}' counts the matches of swaps, and the mode '{}' "
+                                             "makes none",
+                                             item->ID(), gameplay->Text()));
         // A level has three stars, and a goal of none would be reached at once.
         if (count && std::dynamic_pointer_cast<const StarGoal>(item))
             Number(*count, 1, 3);

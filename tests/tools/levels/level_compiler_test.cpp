@@ -271,6 +271,16 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
                      changes[index].second);
         EXPECT_THAT(FaultOf(yaml), HasSubstr(expected[index])) << changes[index].second;
     }
+
+    // Only swaps score matches: a match goal of another mode could never be reached.
+    std::string chained(sample);
+    chained.replace(chained.find("FruitGoal, colour: Y, count: 9"),
+                    std::string_view("FruitGoal, colour: Y, count: 9").size(),
+                    "MatchGoal, count: 5");
+    chained.insert(chained.find("goals:"), "gameplay: Chain\n");
+    EXPECT_THAT(
+        FaultOf(chained),
+        HasSubstr("7.yaml:9: 'MatchGoal' counts the matches of swaps, and the mode 'Chain'"));
 }
 
 TEST_F(LevelSources, ComeInTheOrderOfTheirWorldsAndNumbersWithoutAGap) {
