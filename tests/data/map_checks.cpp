@@ -1,3 +1,4 @@
+#include "engine/drawing/sprite_renderer.h"
 #include "framework/animation/content_animator.h"
 #include "framework/bodies/asset_manager.h"
 #include "framework/shapes/k_line_2d.h"
@@ -41,6 +42,33 @@ void CheckMapBodies(Faults& faults) {
     }
 }
 
+Handle<SpriteRenderer> RendererOf(const LevelMapLocationBody& body, std::string_view child) {
+    const Handle<SceneObject> found = body.Object().Find(child);
+    return found ? found->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+// Behind a level a strip shorter than the view keeps to the view's top, and what shows below it is
+// its `Below`: the ground of the strip under it on the map, as far down as that strip is high.
+void CheckStripsBelow(Faults& faults) {
+    for (const auto& map : LevelMap::GetStorage()) {
+        const std::string place = "Level map " + map->ID();
+        for (std::size_t index = 1; index < map->locations.size(); ++index) {
+            const std::string& lowerName = map->locations[index - 1];
+            const auto lower = AssetManager::GetTemplate<LevelMapLocationBody>(lowerName);
+            const auto upper =
+                AssetManager::GetTemplate<LevelMapLocationBody>(map->locations[index]);
+            if (!lower || !upper)
+                continue;
+            const auto ground = RendererOf(*lower, "Ground");
+            const auto below = RendererOf(*upper, "Below");
+            if (!ground || !below || below->sprite != ground->sprite ||
+                std::abs(below->Object().LocalPosition().y + lower->Length()) > 1e-3f)
+                faults.Add(place, "the location '{}' does not carry the ground of '{}' {} below it",
+                           map->locations[index], lowerName, lower->Length());
+        }
+    }
+}
+
 // An ID that no map has opens the first map, with no word of it.
 void CheckMapIDs(Faults& faults) {
     for (const auto& button : Authored<LevelMapShowButton>())
@@ -60,6 +88,12 @@ std::vector<DataCheck> MapChecks() {
          {BrokenStorage("LevelMaps", brokenMap, "no location 'Nowhere'"),
           BrokenStorage("LevelMaps", brokenMap, "no button body 'Nope'"),
           BrokenStorage("LevelMaps", brokenMap, "no line 'Nope'")}},
+        {"StripsCarryTheOneBelow",
+         CheckStripsBelow,
+         {BrokenStorage("LevelMaps",
+                        "{type: KMatchThree.Meta.LevelMap, ID: X, levelButton: LevelButton, "
+                        "locations: {MeadowLocation, OrchardLocation}}",
+                        "'OrchardLocation' does not carry the ground of 'MeadowLocation' 24")}},
         {"MapButtonsNameStoredMaps",
          CheckMapIDs,
          {BrokenBody("LevelMapShowButton: {levelMapID: Attic}", "no map 'Attic'")}},

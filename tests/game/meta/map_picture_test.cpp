@@ -53,13 +53,13 @@ protected:
 TEST_F(MapPicture, TheStripsStackWithoutASeamAndEveryViewIsFilledWithLand) {
     ASSERT_TRUE(space);
     const auto& infos = space->levelMap->LocationInfos();
-    ASSERT_EQ(infos.size(), 4u);
+    ASSERT_EQ(infos.size(), 6u);
 
     std::vector<int> points;
     for (const auto& info : infos)
         points.push_back(
             static_cast<int>(info.locationTemplate->pointsProvider->GetPoints().size()));
-    EXPECT_THAT(points, testing::ElementsAre(5, 6, 6, 5)) << "22 levels in all";
+    EXPECT_THAT(points, testing::Each(10)) << "60 levels in all, ten to a location";
 
     for (std::size_t index = 0; index < infos.size(); ++index) {
         const auto& info = infos[index];
@@ -71,14 +71,14 @@ TEST_F(MapPicture, TheStripsStackWithoutASeamAndEveryViewIsFilledWithLand) {
                         fmt::format("map_{}_{}", info.name, y == info.top ? "top" : "middle"));
             // No row below the orchard's far hill is left to the camera's clear colour.
             const int skyRows =
-                index + 1 == infos.size() ? std::max(0, RowOf(info.bottom + 11, viewY)) : 0;
+                index + 1 == infos.size() ? std::max(0, RowOf(info.bottom + 22, viewY)) : 0;
             for (int row = skyRows; row < height; row += 8) {
                 bool empty = true;
                 for (int x = 2; x < width && empty; x += 30)
                     empty = testing::Value(picture.At(x, row), IsColor("7cd0f8"));
                 EXPECT_FALSE(empty) << info.name << " at " << y << ", row " << row;
             }
-            if (index + 1 == infos.size())
+            if (index + 1 == infos.size() || y != info.top)
                 continue;
             // Across the edge the grass of the two strips is alike: only the scenery that stands
             // over it changes from row to row.
