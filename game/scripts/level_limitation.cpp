@@ -95,6 +95,11 @@ void LevelMovements::OnMove() {
     UpdateCounters();
 }
 
+void LevelMovements::SetMoves(int count) {
+    movesLeft = std::max(count, 0);
+    UpdateCounters();
+}
+
 void LevelMovements::UpdateCounter(LevelLimitationBody& body) {
     body.SetText(std::to_string(movesLeft));
 }

@@ -70,6 +70,8 @@ public:
     int GetUnits(int max) const override;
     // One move less, never below none.
     void OnMove() override;
+    // A fresh count, as for the next board of a level, shown at once.
+    void SetMoves(int count);
     void UpdateCounter(LevelLimitationBody& body) override;
 
     int movesLeft = 15;

@@ -24,6 +24,7 @@
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/level_script_pipeline.h"
 #include "game/scripts/level_stars.h"
+#include "game/scripts/moves_node.h"
 #include "game/scripts/star_goal.h"
 #include "game/scripts/swap_help_node.h"
 #include "game/scripts/wait_nodes.h"
@@ -114,6 +115,7 @@ void RegisterScripts() {
     AddCoreClass<WaitGoalsReachedNode, ActionNode>("WaitGoalsReachedNode");
     AddCoreClass<WaitTaskNode, ActionNode>("WaitTaskNode");
     AddCoreClass<WaitTurnNode, ActionNode>("WaitTurnNode");
+    AddCoreClass<SetMovesNode, ActionNode>("SetMovesNode");
     RegisterFlowNodes();
     RegisterStageNodes();
     RegisterDialogues();

@@ -3,6 +3,7 @@
 #include "base/serialization/reader.h"
 #include "base/serialization/writer.h"
 #include "framework/spaces/space.h"
+#include "game/board/design_variables.h"
 #include "game/board/level_events.h"
 #include "game/board/slot.h"
 #include "game/gameplay/score.h"
@@ -25,6 +26,18 @@ int StarGoal::RateSlot(const Slot& slot) {
     const auto content = slot.GetCurrentContent();
     const auto* const destroyable = dynamic_cast<const IDestroyable*>(content.get());
     return Exists(content) && destroyable ? destroyable->ScoreReward() : 0;
+}
+
+std::vector<const Type*> StarGoal::GetVariblesTypes() const {
+    auto types = LevelGoalWithIcon::GetVariblesTypes();
+    types.push_back(&TypeOf<CountVariable>());
+    return types;
+}
+
+void StarGoal::SetupVariable(const std::shared_ptr<ISerializable>& variable) {
+    LevelGoalWithIcon::SetupVariable(variable);
+    if (const auto* const count = dynamic_cast<const CountVariable*>(variable.get()))
+        starCount = count->value;
 }
 
 void StarGoal::OnAddToSpace(Space& space) {

@@ -24,6 +24,10 @@ public:
     // The points that the slot's current content would bring, until the goal is reached.
     int RateSlot(const Slot& slot) override;
 
+    // A level's design gives the number of stars as a count.
+    std::vector<const Type*> GetVariblesTypes() const override;
+    void SetupVariable(const std::shared_ptr<ISerializable>& variable) override;
+
     // Takes the score and listens for its stars.
     void OnAddToSpace(Space& space) override;
 

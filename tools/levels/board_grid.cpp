@@ -1,10 +1,12 @@
 #include "tools/levels/board_grid.h"
 
+#include "base/utilities/extensions_other.h"
 #include "game/board/content_info.h"
 #include "game/board/design_variables.h"
 #include "game/board/level.h"
 #include "game/board/level_content.h"
 #include "game/board/slot_info.h"
+#include "game/content/chip_generator.h"
 #include "game/content/slot_modifier.h"
 
 #include <fmt/format.h>
@@ -13,6 +15,8 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace KMatchThree::Levels {
 namespace {
@@ -28,6 +32,8 @@ constexpr std::string_view jellyID = "Jelly";
 constexpr std::string_view basketID = "Basket";
 constexpr std::string_view teleportID = "Teleport";
 constexpr std::string_view tagID = "SlotTag";
+constexpr std::string_view wallsID = "Walls";
+constexpr std::string_view gravitationID = "Gravitation";
 
 // The pieces of the board's own letters, beside fruit, bombs and blocks.
 constexpr std::pair<char, std::string_view> pieces[] = {
@@ -36,8 +42,12 @@ constexpr std::pair<char, std::string_view> pieces[] = {
 constexpr std::pair<char, std::string_view> colouredSpecials[] = {
     {'-', "LineAcross"}, {'|', "LineDown"}, {'*', "Bomb"}, {'^', "Jump"}, {'&', "Chocolate"}};
 // And those without a colour, which stand over a '?'.
-constexpr std::pair<char, std::string_view> colourlessSpecials[] = {{'j', "JumpJar"},
-                                                                    {'n', "Coconut"}};
+constexpr std::pair<char, std::string_view> colourlessSpecials[] = {
+    {'j', "JumpJar"}, {'n', "Coconut"}, {'k', "ChocolateBomb"}};
+// The sides of the gravity grid, toward which fruit leaves its slot.
+constexpr std::pair<char, Side> fallingSides[] = {{'v', Side::Bottom}, {'.', Side::Bottom},
+                                                  {'_', Side::Bottom}, {'<', Side::Left},
+                                                  {'>', Side::Right},  {'^', Side::Top}};
 
 template <std::size_t N>
 std::string_view Find(const std::pair<char, std::string_view> (&table)[N], char key) {
@@ -194,14 +204,142 @@ std::map<std::pair<int, int>, std::pair<int, int>> HamperCovers(const Cells& boa
     return covered;
 }
 
-bool HasGenerator(const Cells& board, BoardGrid::Generators generators, int x, int y) {
+// The walls of the walls' grid in its order, top row first, each between two slots.
+std::vector<std::pair<int2, OrientationLine>> WallsOf(const std::optional<Cells>& walls,
+                                                      const Cells& board) {
+    std::vector<std::pair<int2, OrientationLine>> found;
+    if (!walls)
+        return found;
+    for (int y = walls->Height() - 1; y >= 0; --y)
+        for (int x = 0; x < walls->Width(); ++x) {
+            const char cell = OnSlot(*walls, board, x, y);
+            if (IsBlank(cell))
+                continue;
+            if (cell != '|' && cell != '-' && cell != 'L')
+                walls->Fail(y, fmt::format("A wall is '|', '-' or 'L', not '{}'", cell));
+            const bool left = cell != '-';
+            const bool below = cell != '|';
+            if (left && (!board.Contains(x - 1, y) || !IsSlot(board.At(x - 1, y))))
+                walls->Fail(y, fmt::format("The wall on the left of column {} has no slot "
+                                           "beyond it",
+                                           x + 1));
+            if (below && (!board.Contains(x, y - 1) || !IsSlot(board.At(x, y - 1))))
+                walls->Fail(y,
+                            fmt::format("The wall under column {} has no slot beyond it", x + 1));
+            OrientationLine flags{};
+            if (left)
+                flags |= OrientationLine::Horizontal;
+            if (below)
+                flags |= OrientationLine::Vertical;
+            found.emplace_back(int2(x, y), flags);
+        }
+    return found;
+}
+
+// How fruit moves over the board: the side toward which each slot lets it go, and the walls that
+// stop it on the way.
+class Flow {
+public:
+    Flow(const Cells& board, const std::optional<Cells>& gravity,
+         const std::vector<std::pair<int2, OrientationLine>>& walls) {
+        for (const auto& [cell, flags] : walls)
+            this->walls[cell] = flags;
+        for (int y = 0; y < board.Height(); ++y)
+            for (int x = 0; x < board.Width(); ++x) {
+                if (!IsSlot(board.At(x, y)))
+                    continue;
+                const char cell = gravity ? OnSlot(*gravity, board, x, y) : '.';
+                const auto side =
+                    std::ranges::find(fallingSides, cell, &std::pair<char, Side>::first);
+                if (side == std::ranges::end(fallingSides))
+                    gravity->Fail(y,
+                                  fmt::format("Fruit falls 'v', '<', '>' or '^', not '{}'", cell));
+                sides[int2(x, y)] = side->second;
+            }
+    }
+
+    Side SideOf(int2 cell) const { return sides.at(cell); }
+
+    // The slot into which the cell's fruit falls, or none.
+    std::optional<int2> Target(int2 cell) const {
+        const Side side = SideOf(cell);
+        const int2 next = cell + side;
+        if (!sides.contains(next) || Walled(cell, side))
+            return std::nullopt;
+        return next;
+    }
+
+    // Whether a neighbour drops its fruit into the cell.
+    bool IsFed(int2 cell) const {
+        return std::ranges::any_of(Sides::straight, [&](Side side) {
+            const int2 near = cell + side;
+            return sides.contains(near) && Target(near) == cell;
+        });
+    }
+
+private:
+    bool Walled(int2 cell, Side side) const {
+        // A wall is kept at the cell on the right of its edge or above it.
+        const bool beyond = side == Side::Right || side == Side::Top;
+        const int2 at = beyond ? cell + side : cell;
+        const OrientationLine across = side == Side::Left || side == Side::Right
+                                           ? OrientationLine::Horizontal
+                                           : OrientationLine::Vertical;
+        const auto wall = walls.find(at);
+        return wall != walls.end() && OverlapFlag(wall->second, across);
+    }
+
+    std::unordered_map<int2, Side> sides;
+    std::unordered_map<int2, OrientationLine> walls;
+};
+
+bool HasGenerator(const Cells& board, const Flow& flow, BoardGrid::Generators generators, int x,
+                  int y) {
     switch (generators) {
     case BoardGrid::Generators::None: return false;
     case BoardGrid::Generators::TopRow: return y == board.Height() - 1;
-    case BoardGrid::Generators::ColumnTops:
-        return !board.Contains(x, y + 1) || !IsSlot(board.At(x, y + 1));
+    case BoardGrid::Generators::ColumnTops: return !flow.IsFed(int2(x, y));
     }
     return false;
+}
+
+// Fruit that went round in a loop would never come to rest, and a slot that no fruit reaches
+// would stay empty for good. `grid` names the cells in the message: the gravity's or the board's.
+void CheckFlow(const Level& level, const Flow& flow, const Cells& grid,
+               const std::map<std::pair<int, int>, int2>& exits, bool generated) {
+    for (const auto& slot : level.slots) {
+        std::unordered_set<int2> passed;
+        for (std::optional<int2> cell = slot->coordinate; cell; cell = flow.Target(*cell))
+            if (!passed.insert(*cell).second)
+                grid.Fail(cell->Y(), fmt::format("The fruit of column {} goes round in a loop",
+                                                 cell->X() + 1));
+    }
+    if (!generated)
+        return;
+    std::unordered_set<int2> reached;
+    std::vector<int2> open;
+    const auto reach = [&](int2 cell) {
+        if (reached.insert(cell).second)
+            open.push_back(cell);
+    };
+    for (const auto& slot : level.slots)
+        if (std::ranges::any_of(slot->Content(), [](const auto& content) {
+                return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) !=
+                       nullptr;
+            }))
+            reach(slot->coordinate);
+    while (!open.empty()) {
+        const int2 cell = open.back();
+        open.pop_back();
+        if (const auto next = flow.Target(cell))
+            reach(*next);
+        if (const auto exit = exits.find({cell.X(), cell.Y()}); exit != exits.end())
+            reach(exit->second);
+    }
+    for (const auto& slot : level.slots)
+        if (!reached.contains(slot->coordinate))
+            grid.Fail(slot->coordinate.Y(), fmt::format("No fruit reaches the slot in column {}",
+                                                        slot->coordinate.X() + 1));
 }
 
 // The special chip of the specials' grid in place of the board's fruit.
@@ -317,6 +455,10 @@ void BoardGrid::Fill(Level& level) const {
     const std::optional<Cells> specialCells = Over(board, specials, "specials");
     const std::optional<Cells> teleportCells = Over(board, teleports, "teleports");
     const std::optional<Cells> tagCells = Over(board, tags, "tags");
+    const std::optional<Cells> wallCells = Over(board, walls, "walls");
+    const std::optional<Cells> gravityCells = Over(board, gravity, "gravity");
+    const auto wallList = WallsOf(wallCells, board);
+    const Flow flow(board, gravityCells, wallList);
     const auto covered = HamperCovers(board);
     CheckBaskets(board, basketCells);
     const auto exits = teleportCells ? TeleportExits(*teleportCells, board)
@@ -332,7 +474,8 @@ void BoardGrid::Fill(Level& level) const {
                     board.Fail(y, fmt::format("Column {} is '#' but no hamper covers it", x + 1));
                 if (!IsSlot(cell)) {
                     for (const auto* const grid :
-                         {&coatCells, &jellyCells, &basketCells, &specialCells, &tagCells})
+                         {&coatCells, &jellyCells, &basketCells, &specialCells, &tagCells,
+                          &wallCells, &gravityCells})
                         if (*grid)
                             OnSlot(**grid, board, x, y);
                     continue;
@@ -343,7 +486,7 @@ void BoardGrid::Fill(Level& level) const {
                 else
                     AddContent(*slot, board, x, y);
                 // A teleport's exit is fed by its entrance.
-                if (HasGenerator(board, generators, x, y) && !IsExit(exits, x, y))
+                if (HasGenerator(board, flow, generators, x, y) && !IsExit(exits, x, y))
                     slot->AddContent(generator ? generator() : Design(generatorID));
                 if (coatCells)
                     AddLayers(*slot, *coatCells, board, x, y, honeyID, '3');
@@ -365,6 +508,28 @@ void BoardGrid::Fill(Level& level) const {
                 // A catalogue without the item of a cell.
                 board.Fail(y, error.what());
             }
+    CheckFlow(level, flow, gravityCells ? *gravityCells : board, exits,
+              generators == Generators::ColumnTops);
+    try {
+        if (gravityCells) {
+            auto design = Design(gravitationID);
+            auto& directions = VariableOf<EachSlotGravitationVariable>(*design).directions;
+            for (const auto& slot : level.slots)
+                directions[slot->coordinate] = flow.SideOf(slot->coordinate);
+            level.extensions.push_back(std::move(design));
+        }
+        if (!wallList.empty()) {
+            auto design = Design(wallsID);
+            auto& orientations = VariableOf<WallsVariable>(*design).orientations;
+            for (const auto& [cell, flags] : wallList)
+                orientations[cell] = flags;
+            level.extensions.push_back(std::move(design));
+        }
+    } catch (const GridError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        board.Fail(board.Height() - 1, error.what());
+    }
 }
 
 } // namespace KMatchThree::Levels

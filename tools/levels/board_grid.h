@@ -42,14 +42,21 @@ namespace KMatchThree::Levels {
 //              exit; both on slots
 //   tags       a letter or digit: an unseen tag of that one word, by which a script finds the
 //              slot, on a slot
+//   walls      '|' a wall on the cell's left edge, '-' one on its bottom edge, 'L' both; each
+//              between two slots
+//   gravity    the side toward which fruit leaves the slot: 'v' down, '<' left, '>' right, '^'
+//              up; '.' and '_' are down. With this grid the level gets a Gravitation extension
+//              that lists every slot.
 struct BoardGrid {
-    // Where the chip generators stand, which refill the board from above.
+    // Where the chip generators stand, which refill the board.
     enum class Generators {
         None,
         // Over every slot of the top row.
         TopRow,
-        // Over every slot without a slot right above it, so that each column of the board that a
-        // hole cuts in two is filled from its own top.
+        // Where fruit enters each column or row as it falls: over every slot into which no
+        // neighbour drops fruit, through no wall. So each column of the board that a hole or a
+        // wall cuts in two is filled from its own top, and a row whose fruit falls sideways from
+        // its upstream end.
         ColumnTops,
     };
 
@@ -62,7 +69,9 @@ struct BoardGrid {
     static std::string CellsOf(std::string_view row);
 
     // Gives the level the grid's size and a slot for every cell that has one, with its contents
-    // from the shipped catalogue. Raises GridError for a grid that breaks the rules above.
+    // from the shipped catalogue, and adds the walls and the gravitation to its extensions. Raises
+    // GridError for a grid that breaks the rules above, and for fruit that goes round in a loop or
+    // never reaches a slot.
     void Fill(Level& level) const;
 
     std::vector<std::string> rows;
@@ -73,6 +82,8 @@ struct BoardGrid {
     std::vector<std::string> specials;
     std::vector<std::string> teleports;
     std::vector<std::string> tags;
+    std::vector<std::string> walls;
+    std::vector<std::string> gravity;
     Generators generators = Generators::TopRow;
     // The design of each generator; the catalogue's plain "Generator" when there is none.
     std::function<std::shared_ptr<ContentInfo>()> generator;

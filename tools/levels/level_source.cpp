@@ -25,6 +25,9 @@
 #include "game/scripts/level_goal.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
+#include "game/scripts/moves_node.h"
+#include "game/scripts/star_goal.h"
+#include "game/scripts/wait_nodes.h"
 #include "tools/levels/board_grid.h"
 #include "tools/levels/script_steps.h"
 
@@ -179,8 +182,9 @@ std::vector<std::shared_ptr<ContentInfo>> Limits(const DataNode& source) {
     return limits;
 }
 
-// The charges that the generators at the tops of some columns hand out before their own chips, each
-// a column counted from 1 at the left and its pieces in the order they drop.
+// The charges that some generators hand out before their own chips, each in its order. A charge
+// names a column, counted from 1 at the left, whose topmost generator takes it, or a column and a
+// row, counted from 1 at the top, for the generator in that cell, as where fruit falls sideways.
 void AddCharges(Level& level, const DataNode& source) {
     const DataNode* const list = source.Find("charges");
     if (!list)
@@ -188,24 +192,32 @@ void AddCharges(Level& level, const DataNode& source) {
     const auto charge = LevelContent::GetItem<ChipGeneratorCharge>(Defaults::charge);
     if (!charge)
         list->Fail(fmt::format("The catalogue has no charge '{}'", Defaults::charge));
-    std::set<int> columns;
+    const auto isGenerator = [](const auto& content) {
+        return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) != nullptr;
+    };
+    std::set<std::shared_ptr<SlotInfo>> charged;
     for (const DataNode& entry : list->Items()) {
-        entry.AllowKeys({"column", "pieces"});
+        entry.AllowKeys({"column", "row", "pieces"});
         const DataNode& column = entry.At("column");
         const int x = Number(column, 1, level.Width()) - 1;
-        if (!columns.insert(x).second)
-            column.Fail(fmt::format("Column {} has a charge already", x + 1));
-        // The column's topmost generator, where the refill of the column starts.
+        const DataNode* const row = entry.Find("row");
+        const int y = row ? level.Height() - Number(*row, 1, level.Height()) : -1;
+        // The column's topmost generator, where the refill of the column starts, or the cell's.
         std::shared_ptr<SlotInfo> top;
         for (const auto& slot : level.slots)
-            if (slot->coordinate.X() == x && (!top || slot->coordinate.Y() > top->coordinate.Y()) &&
-                std::ranges::any_of(slot->Content(), [](const auto& content) {
-                    return std::dynamic_pointer_cast<const ChipGenerator>(content->Reference()) !=
-                           nullptr;
-                }))
+            if (slot->coordinate.X() == x && (!row || slot->coordinate.Y() == y) &&
+                (!top || slot->coordinate.Y() > top->coordinate.Y()) &&
+                std::ranges::any_of(slot->Content(), isGenerator))
                 top = slot;
+        const DataNode& where = row ? *row : column;
         if (!top)
-            column.Fail(fmt::format("Column {} has no generator to charge", x + 1));
+            where.Fail(row ? fmt::format("Column {} has no generator in row {} to charge", x + 1,
+                                         level.Height() - y)
+                           : fmt::format("Column {} has no generator to charge", x + 1));
+        if (!charged.insert(top).second)
+            where.Fail(row ? fmt::format("Column {} has a charge in row {} already", x + 1,
+                                         level.Height() - y)
+                           : fmt::format("Column {} has a charge already", x + 1));
         auto design = std::make_shared<ContentInfo>(charge);
         auto& chips = design->GetVariable<ChipGeneratorChargeVariable>()->chips;
         for (const DataNode& piece : entry.At("pieces").Items()) {
@@ -312,7 +324,8 @@ std::shared_ptr<Level> Board(const DataNode& source, int colours) {
     // The grids over the board, each under its key.
     const std::pair<std::string_view, std::vector<std::string>*> overlays[] = {
         {"coats", &grid.coats},       {"jelly", &grid.jelly},         {"baskets", &grid.baskets},
-        {"specials", &grid.specials}, {"teleports", &grid.teleports}, {"tags", &grid.tags}};
+        {"specials", &grid.specials}, {"teleports", &grid.teleports}, {"tags", &grid.tags},
+        {"walls", &grid.walls},       {"gravity", &grid.gravity}};
     for (const auto& [key, rows] : overlays)
         if (const DataNode* const overlay = source.Find(key))
             *rows = RowsOf(*overlay);
@@ -397,9 +410,16 @@ std::vector<std::shared_ptr<ContentInfo>> Goals(const DataNode& source, int colo
         if (count && count->IsScalar() && count->Text() == "all" &&
             std::dynamic_pointer_cast<const CombinationsGoal>(item))
             count->Fail(fmt::format("'{}' counts matches, and needs a number", item->ID()));
+        // A level has three stars, and a goal of none would be reached at once.
+        if (count && std::dynamic_pointer_cast<const StarGoal>(item))
+            Number(*count, 1, 3);
         goals.push_back(Design(item, goal, "goal", colours));
     }
     return goals;
+}
+
+int MovesOf(const DataNode& moves) {
+    return Number(moves, minMoves, 999);
 }
 
 std::shared_ptr<ContentInfo> Moves(const DataNode& moves) {
@@ -410,7 +430,7 @@ std::shared_ptr<ContentInfo> Moves(const DataNode& moves) {
     const auto count = design->GetVariable<CountVariable>();
     if (!count)
         moves.Fail(fmt::format("'{}' takes no number of moves", Defaults::moves));
-    count->value = Number(moves, minMoves, 999);
+    count->value = MovesOf(moves);
     return design;
 }
 
@@ -491,8 +511,11 @@ std::shared_ptr<ContentInfo> BoosterSet(const DataNode& source, std::string_view
     return design;
 }
 
-// The shape that every level has: the launch builds the board, and the board ends the level.
-void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_ptr<Level> level) {
+// The shape that every level has: the launch builds the board, and the board ends the level. A
+// level of two boards waits for the first board's goals, gives the level the second board's moves
+// and builds the second in place of the first, which then ends the level.
+void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_ptr<Level> level,
+              const DataNode* next, std::shared_ptr<Level> nextLevel) {
     auto launch = std::make_shared<OnLaunchNode>();
     launch->id = 1;
     auto build = std::make_shared<BuildLevelNode>();
@@ -506,18 +529,84 @@ void AddNodes(LevelScriptOrdered& script, const DataNode& source, std::shared_pt
     script.AddNode(build);
     script.AddNode(complete);
     script.Connect(launch->outputPort, build->triggerPort);
-    script.Connect(build->outputPort, complete->triggerPort);
+    if (!next) {
+        script.Connect(build->outputPort, complete->triggerPort);
+        AddSteps(script, source, *build);
+        return;
+    }
+    auto goals = std::make_shared<WaitGoalsReachedNode>();
+    goals->id = 4;
+    auto moves = std::make_shared<SetMovesNode>();
+    moves->id = 5;
+    moves->count = MovesOf(next->At("moves"));
+    auto second = std::make_shared<BuildLevelNode>();
+    second->id = 6;
+    second->level = std::move(nextLevel);
+    script.AddNode(goals);
+    script.AddNode(moves);
+    script.AddNode(second);
+    script.Connect(build->outputPort, goals->triggerPort);
+    script.Connect(goals->outputPort, moves->triggerPort);
+    script.Connect(moves->outputPort, second->triggerPort);
+    script.Connect(second->outputPort, complete->triggerPort);
     AddSteps(script, source, *build);
+    AddSteps(script, *next, *second);
+}
+
+// The keys of a level's source. Those of a second board are checked against the same list, so
+// that whatever a board can say, the second can say as well.
+void AllowBoardKeys(const DataNode& node) {
+    node.AllowKeys({"world",     "order",     "name",     "stars",    "moves",         "colours",
+                    "goals",     "board",     "coats",    "jelly",    "baskets",       "specials",
+                    "teleports", "generator", "limits",   "charges",  "seed",          "gameplay",
+                    "physic",    "bonus",     "complete", "boosters", "fieldBoosters", "tags",
+                    "layers",    "start",     "script",   "walls",    "gravity",       "next"});
+}
+
+// The second board's source: its own keys, and those of the first board's that it leaves out and
+// that suit any board of the level. The grids, charges, layers and steps belong to the shape of a
+// board, so they never come from the first; limits come with the generator they hold back.
+DataNode NextBoard(const DataNode& source, const DataNode& next) {
+    if (!next.IsMap() || next.Entries().empty())
+        next.Fail("'next' is a map of the second board's keys, with its own 'board'");
+    AllowBoardKeys(next);
+    for (const std::string_view key :
+         {"world", "order", "name", "stars", "colours", "bonus", "complete", "boosters"})
+        if (const DataNode* const found = next.Find(key))
+            found->Fail(fmt::format("'{}' holds for the whole level, and stands at its top", key));
+    if (const DataNode* const deeper = next.Find("next"))
+        deeper->Fail("A level has at most two boards");
+    next.At("board");
+    std::vector<DataNode::Entry> entries = next.Entries();
+    for (const std::string_view key :
+         {"moves", "goals", "gameplay", "physic", "seed", "generator", "limits", "fieldBoosters"}) {
+        if (next.Find(key) || (key == "limits" && next.Find("generator")))
+            continue;
+        for (const DataNode::Entry& entry : source.Entries())
+            if (entry.key.Text() == key)
+                entries.push_back(entry);
+    }
+    return next.WithEntries(std::move(entries));
+}
+
+// A board's record, with its goals, limits and the boosters used on it.
+std::shared_ptr<Level> BoardOf(const DataNode& source, int colours) {
+    auto level = Board(source, colours);
+    // The goals come first, before the walls and the gravitation of the board.
+    auto goals = Goals(source, colours);
+    level->extensions.insert(level->extensions.begin(), goals.begin(), goals.end());
+    for (auto& limit : Limits(source))
+        level->extensions.push_back(std::move(limit));
+    if (auto offer = BoosterSet(source, "fieldBoosters", Defaults::fieldBoosterSetAll,
+                                Defaults::fieldBoosterSet, false))
+        level->extensions.push_back(std::move(offer));
+    return level;
 }
 
 } // namespace
 
 std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const std::string& id) {
-    source.AllowKeys({"world",     "order",     "name",     "stars",    "moves",         "colours",
-                      "goals",     "board",     "coats",    "jelly",    "baskets",       "specials",
-                      "teleports", "generator", "limits",   "charges",  "seed",          "gameplay",
-                      "physic",    "bonus",     "complete", "boosters", "fieldBoosters", "tags",
-                      "layers",    "start",     "script"});
+    AllowBoardKeys(source);
     auto script = std::make_shared<LevelScriptOrdered>();
     script->ID = id;
     script->worldName = Text(source.At("world"));
@@ -538,14 +627,13 @@ std::shared_ptr<LevelScriptOrdered> CompileLevel(const DataNode& source, const s
     if (auto offer = BoosterSet(source, "boosters", Defaults::levelBoosterSetAll,
                                 Defaults::levelBoosterSet, true))
         script->extensions.push_back(std::move(offer));
-    auto level = Board(source, colours);
-    level->extensions = Goals(source, colours);
-    for (auto& limit : Limits(source))
-        level->extensions.push_back(std::move(limit));
-    if (auto offer = BoosterSet(source, "fieldBoosters", Defaults::fieldBoosterSetAll,
-                                Defaults::fieldBoosterSet, false))
-        level->extensions.push_back(std::move(offer));
-    AddNodes(*script, source, std::move(level));
+    auto level = BoardOf(source, colours);
+    if (const DataNode* const given = source.Find("next")) {
+        const DataNode next = NextBoard(source, *given);
+        AddNodes(*script, source, std::move(level), &next, BoardOf(next, colours));
+    } else {
+        AddNodes(*script, source, std::move(level), nullptr, nullptr);
+    }
     return script;
 }
 

@@ -5,7 +5,9 @@
 #include "game/board/field.h"
 #include "game/board/level_events.h"
 #include "game/gameplay/score.h"
+#include "game/scripts/field_nodes.h"
 #include "game/scripts/level_limitation.h"
+#include "game/scripts/level_script.h"
 #include "tools/play/board_rules.h"
 #include "tools/play/board_watch.h"
 #include "tools/play/fingers.h"
@@ -72,9 +74,23 @@ bool LevelRun::IsWaitingForMove() const {
            !board->IsAnimating() && Play::IsSettled(*gameplay, *board);
 }
 
-bool LevelRun::AreGoalsReached() const {
+bool LevelRun::IsLastBoard() const {
+    const auto board = Board();
+    const auto script = space->GetContext()->GetArgument<LevelScriptBase>();
+    if (!board || !script)
+        return board != nullptr;
+    // The boards come in the order of their build nodes, so the last of them ends the level.
+    const auto builds = script->GetNodes<BuildLevelNode>();
+    return builds.empty() || builds.back()->field.lock() == board;
+}
+
+bool LevelRun::AreBoardGoalsReached() const {
     const auto board = Board();
     return board && board->Gameplay()->IsLevelComplete();
+}
+
+bool LevelRun::AreGoalsReached() const {
+    return AreBoardGoalsReached() && IsLastBoard();
 }
 
 void LevelRun::Swipe(const MatchThreeGameplay::Move& move, const Play::Finger& finger) {

@@ -46,7 +46,11 @@ public:
 
     // Whether the board waits for the player's move, standing still with every chip at rest.
     bool IsWaitingForMove() const;
-    // Whether the board's turn loop has found the level won.
+    // Whether the board is the level's last, after which no other is built.
+    bool IsLastBoard() const;
+    // Whether the board's turn loop has found its goals reached.
+    bool AreBoardGoalsReached() const;
+    // Whether the level is won: the goals of its last board are reached.
     bool AreGoalsReached() const;
 
     // Swipes the move's first chip towards its second.

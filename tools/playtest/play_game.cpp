@@ -115,15 +115,20 @@ GameResult PlayGame(const GameOrder& order) {
 
     LevelRun run(space);
     ModeBots bots(order.bot, order.seed);
+    // The moves left when the goals of the board played last were reached: a level of two boards
+    // ends on the second board's.
     int movesLeftAtGoals = -1;
+    std::shared_ptr<Field> goalsBoard;
     std::string page;
     // The board and its count of turns before the last move.
     std::shared_ptr<Field> movedOn;
     int turnsBefore = 0;
     for (;;) {
         const auto isTurnOrEnd = [&] {
-            if (movesLeftAtGoals < 0 && run.AreGoalsReached())
+            if (run.AreBoardGoalsReached() && goalsBoard != run.Board()) {
+                goalsBoard = run.Board();
                 movesLeftAtGoals = std::max(run.MovesLeft(), 0);
+            }
             page = HeadlessGame::CurrentPage();
             if (!HeadlessGame::PagesAreStill())
                 return false;

@@ -14,7 +14,7 @@ constexpr auto catalogue = R"(
     {type: Test.Crust, ID: crust, layer: 3, scoreReward: 50, layerScoreReward: 5},
     {type: Test.Play, ID: play}, {type: Test.Play, ID: drawn, slotRenderer: Grid}, {type: KMatchThree.Core.StraightChipPhysic, ID: fall}, {type: Test.Berry, ID: berry},
     {type: KMatchThree.Core.ItemColorPalette, ID: five,
-     color: {"255.0.0.255", "0.255.0.255", "0.0.255.255", "255.255.0.255", "0.255.255.255"}}, {type: KMatchThree.Core.Gravitation, ID: gravity},
+     color: {"255.0.0.255", "0.255.0.255", "0.0.255.255", "255.255.0.255", "0.255.255.255"}}, {type: KMatchThree.Core.Gravitation, ID: gravity, arrowBody: Wall},
     {type: KMatchThree.Core.Walls, ID: walls, verticalWallBody: Wall, horizontalWallBody: Wall,
      cornerBody: Corner})";
 

@@ -62,6 +62,38 @@ TEST_F(SlotExtensions, GravitationTurnsTheFallOfTheSlotsItLists) {
     EXPECT_THAT(FallingSides(0, 1), IsEmpty());
 }
 
+TEST_F(SlotExtensions, GravitationShowsAnArrowInEverySlotThatLetsFruitGoAnotherWayThanDown) {
+    BuildWith<EachSlotGravitationVariable>({"..", ".."}, "gravity",
+                                           [](EachSlotGravitationVariable& variable) {
+                                               variable.directions[{0, 0}] = Side::Right;
+                                               variable.directions[{1, 0}] = Side::Bottom;
+                                               variable.directions[{0, 1}] = Side::Bottom;
+                                               variable.directions[{1, 1}] = Side::Left;
+                                           });
+    const auto gravitation = field->GetContext()->Get<Gravitation>();
+    const auto arrows = [&] {
+        std::vector<std::pair<Vector3, Vector3>> found;
+        for (const auto& body : gravitation->Bodies()) {
+            const SceneObject& object = body->Object();
+            // Where the arrow stands, and which way its tip, drawn pointing down, points.
+            const Vector3 tip = object.LocalRotation() * Vector3(0, -1, 0);
+            found.emplace_back(object.LocalPosition(),
+                               Vector3(std::round(tip.x), std::round(tip.y), 0));
+        }
+        return found;
+    };
+    EXPECT_THAT(arrows(), ElementsAre(std::pair(Vector3(.35f, .35f, 0), Vector3(1, 0, 0)),
+                                      std::pair(Vector3(1.05f, 1.05f, 0), Vector3(-1, 0, 0))));
+    // A bake of gravity keeps the arrows; one that hides a slot takes its arrow away.
+    const SceneObject* const first = &gravitation->Bodies()[0]->Object();
+    field->GetSlots()->Bake();
+    ASSERT_EQ(gravitation->Bodies().size(), 2);
+    EXPECT_EQ(&gravitation->Bodies()[0]->Object(), first);
+    field->GetSlots()->all.erase(int2(0, 0));
+    field->GetSlots()->Bake();
+    EXPECT_THAT(arrows(), ElementsAre(std::pair(Vector3(1.05f, 1.05f, 0), Vector3(-1, 0, 0))));
+}
+
 TEST_F(SlotExtensions, WallsCutTheLinksAcrossThemAndAroundTheirCorners) {
     BuildWith<WallsVariable>({"....", "....", "....", "...."}, "walls",
                              [](WallsVariable& variable) {

@@ -14,6 +14,7 @@
 #include "game/gameplay/match_three_gameplay.h"
 #include "game/gameplay/score.h"
 #include "game/scripts/collection_goal.h"
+#include "game/scripts/field_nodes.h"
 #include "game/scripts/level_limitation.h"
 #include "game/scripts/level_script_ordered.h"
 #include "tests/support/board_game.h"
@@ -167,11 +168,25 @@ protected:
         Play(level);
         Result result;
         EXPECT_TRUE(FrameUntil([this] { return gameplay && IsSettled(); }, 600)) << Report();
-        for (int move = 0; move < 200 && gameplay && !gameplay->IsLevelComplete() &&
-                           !gameplay->IsLevelFailed() && !HasFatalFailure();
-             ++move)
-            Move();
-        result.won = gameplay && gameplay->IsLevelComplete();
+        // A level of two boards builds the second in place of the first once its goals are
+        // reached, and is won on the last.
+        const std::size_t boards = level->GetNodes<BuildLevelNode>().size();
+        std::size_t played = 1;
+        for (int move = 0;
+             move < 200 && gameplay && !gameplay->IsLevelFailed() && !HasFatalFailure(); ++move) {
+            if (!gameplay->IsLevelComplete()) {
+                Move();
+                continue;
+            }
+            if (played == boards)
+                break;
+            const auto done = field;
+            EXPECT_TRUE(FrameUntil([&] { return field != done && gameplay && IsSettled(); }, 1800))
+                << "level " << level->ID << " built no board after board " << played << "\n"
+                << Report();
+            ++played;
+        }
+        result.won = gameplay && gameplay->IsLevelComplete() && played == boards;
         result.movesLeft = MovesLeft();
         const std::string end = result.won ? "LevelComplete" : "LevelFailed";
         EXPECT_TRUE(FrameUntil([&] { return IsCurrent(end); }, 60 * 120))

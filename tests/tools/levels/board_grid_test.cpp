@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Grids : public GameTest {
 protected:
@@ -57,12 +58,12 @@ TEST_F(Grids, FillEveryKindOfCellTopRowFirstWithTheCoatsOverTheirSlots) {
 
 TEST_F(Grids, PutSpecialChipsInPlaceOfTheFruitUnderThemInItsColourOrADrawnOne) {
     const Level level = Filled({.rows = {"R ? G B", "? ? Y ?", "P O ? ?"},
-                                .specials = {"* * . ^", "^ j . n", "- | & &"},
+                                .specials = {"* * . ^", "^ j . n", "- | & k"},
                                 .generators = BoardGrid::Generators::None});
     EXPECT_THAT(Slots(level),
                 ElementsAre("0,2 Bomb:R", "1,2 Bomb:?", "2,2 Fruit:G", "3,2 Jump:B", "0,1 Jump:?",
                             "1,1 JumpJar", "2,1 Fruit:Y", "3,1 Coconut", "0,0 LineAcross:P",
-                            "1,0 LineDown:O", "2,0 Chocolate:?", "3,0 Chocolate:?"));
+                            "1,0 LineDown:O", "2,0 Chocolate:?", "3,0 ChocolateBomb"));
 }
 
 TEST_F(Grids, PutGeneratorsOverTheTopRowOrOverTheTopOfEveryColumn) {
@@ -90,6 +91,75 @@ TEST_F(Grids, SendEveryTeleportToTheCellOfItsLowercaseLetterWhichNoGeneratorFeed
                             "0,1 Fruit:? Teleport:(2, 0)", "0,0 Fruit:?", "2,0 Fruit:?"));
 }
 
+struct Flow {
+    std::vector<std::string> rows;
+    std::vector<std::string> gravity;
+    std::vector<std::string> walls;
+    std::vector<std::string> generators;
+};
+
+TEST_F(Grids, PutGeneratorsWhereFruitEntersAColumnOrARowAsGravityAndWallsLeadIt) {
+    const std::vector<Flow> flows = {
+        // A row that falls to the left is fed from its right end, and one that falls up from below.
+        {{"? ? ?"}, {"< < <"}, {}, {"(2, 0)"}},
+        {{"?", "?"}, {"^", "^"}, {}, {"(0, 0)"}},
+        // A column that pours into a row feeds the whole row.
+        {{"? . .", "? ? ?"}, {"v . .", "> > v"}, {}, {"(0, 1)"}},
+        // A wall across a column starts it anew; one beside it changes nothing.
+        {{"? ?", "? ?", "? ?"}, {}, {". .", "- |", ". ."}, {"(0, 2)", "(1, 2)", "(0, 0)"}},
+        // A wall that stops a row starts it anew as well.
+        {{"? ? ?"}, {"< < <"}, {". | ."}, {"(0, 0)", "(2, 0)"}},
+    };
+    for (const Flow& flow : flows) {
+        std::vector<std::string> generated;
+        for (const auto& slot : Filled({.rows = flow.rows,
+                                        .walls = flow.walls,
+                                        .gravity = flow.gravity,
+                                        .generators = BoardGrid::Generators::ColumnTops})
+                                    .slots)
+            if (std::ranges::any_of(slot->Content(),
+                                    [](const auto& entry) { return entry->ID() == "Generator"; }))
+                generated.push_back(slot->coordinate.ToString());
+        EXPECT_EQ(generated, flow.generators) << flow.gravity.size() << flow.walls.size();
+    }
+}
+
+TEST_F(Grids, WriteTheGravityOfEverySlotAndTheWallsAsExtensions) {
+    const Level level = Filled({.rows = {"? ? .", "? ? ?"},
+                                .walls = {". L .", ". . |"},
+                                .gravity = {"< v .", "^ < v"},
+                                .generators = BoardGrid::Generators::ColumnTops});
+    ASSERT_EQ(level.extensions.size(), 2u);
+    EXPECT_EQ(level.extensions[0]->ID(), "Gravitation");
+    std::vector<std::string> sides;
+    for (const auto& [cell, side] :
+         level.extensions[0]->GetVariable<EachSlotGravitationVariable>()->directions)
+        sides.push_back(cell.ToString() + ' ' + std::to_string(static_cast<int>(side)));
+    EXPECT_THAT(sides, ElementsAre("(0, 1) 2", "(1, 1) 8", "(0, 0) 4", "(1, 0) 2", "(2, 0) 8"));
+    EXPECT_EQ(level.extensions[1]->ID(), "Walls");
+    std::vector<std::string> walls;
+    for (const auto& [cell, flags] :
+         level.extensions[1]->GetVariable<WallsVariable>()->orientations)
+        walls.push_back(cell.ToString() + ' ' + std::to_string(static_cast<int>(flags)));
+    EXPECT_THAT(walls, ElementsAre("(1, 1) 6", "(2, 0) 2"));
+
+    // Without the grids, the board falls down as ever and needs neither.
+    EXPECT_THAT(Filled({.rows = {"? ?"}}).extensions, IsEmpty());
+}
+
+TEST_F(Grids, RefuseATeleportThatFeedsItselfWhereNoFruitCanEnter) {
+    try {
+        Filled({.rows = {"? ?", "? ?"},
+                .teleports = {"a .", "A ."},
+                .generators = BoardGrid::Generators::ColumnTops});
+        ADD_FAILURE() << "built a column that nothing fills";
+    } catch (const GridError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("No fruit reaches the slot in column 1"));
+        EXPECT_EQ(error.row, 0);
+        EXPECT_EQ(error.grid, "");
+    }
+}
+
 // A grid over the board by its name.
 std::vector<std::string>& Overlay(BoardGrid& grid, const std::string& name) {
     if (name == "jelly")
@@ -100,6 +170,10 @@ std::vector<std::string>& Overlay(BoardGrid& grid, const std::string& name) {
         return grid.specials;
     if (name == "teleports")
         return grid.teleports;
+    if (name == "walls")
+        return grid.walls;
+    if (name == "gravity")
+        return grid.gravity;
     return grid.coats;
 }
 
@@ -143,6 +217,18 @@ TEST_F(Grids, RefuseWhatTheyCannotBuildNamingTheRow) {
         {{"R ?", "? ?"}, {"A a", "A ."}, "A second entrance 'A'", 1, "teleports"},
         {{"R ?", "? ?"}, {"A 1", ". ."}, "A teleport is a letter, not '1'", 0, "teleports"},
         {{"R ?", "? ."}, {"A .", ". a"}, "teleports in column 2 lie on no slot", 1, "teleports"},
+        {{"R B", "G Y"}, {"| .", ". ."}, "left of column 1 has no slot beyond it", 0, "walls"},
+        {{"R B", "G Y"}, {". .", ". L"}, "under column 2 has no slot beyond it", 1, "walls"},
+        {{"R .", "G Y"}, {". -", ". ."}, "walls in column 2 lie on no slot", 0, "walls"},
+        {{"R B", "G Y"}, {". /", ". ."}, "A wall is '|', '-' or 'L', not '/'", 0, "walls"},
+        {{"R B", "G Y"}, {". .", "o ."}, "falls 'v', '<', '>' or '^', not 'o'", 1, "gravity"},
+        {{"R .", "G Y"}, {". <", ". ."}, "gravity in column 2 lie on no slot", 0, "gravity"},
+        {{"R B", "G Y"},
+         {"> v", "^ <"},
+         "The fruit of column 1 goes round in a loop",
+         0,
+         "gravity"},
+        {{"R B Y"}, {". > <"}, "The fruit of column 2 goes round in a loop", 0, "gravity"},
     };
     for (const Fault& fault : faults) {
         BoardGrid grid{.rows = fault.rows};

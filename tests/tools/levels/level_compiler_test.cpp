@@ -9,6 +9,7 @@
 #include "game/scripts/field_nodes.h"
 #include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_script_ordered.h"
+#include "game/scripts/star_goal.h"
 #include "tests/support/game_test.h"
 #include "tools/levels/level_compiler.h"
 #include "tools/levels/level_source.h"
@@ -151,6 +152,34 @@ TEST_F(LevelSources, ChargeTheGeneratorAtTheTopOfAColumn) {
     EXPECT_THAT(charges, ElementsAre("(2, 0) Bomb Fruit"));
 }
 
+TEST_F(LevelSources, GiveTheBoardGravityAndWallsAfterItsGoalsAndChargeAGeneratorByItsCell) {
+    std::string yaml = WithMore("gravity: |\n  < < .\n  . . .\nwalls: |\n  . . .\n  . | .\n"
+                                "charges: [{column: 2, row: 2, pieces: [Bomb]}]\n");
+    yaml.replace(yaml.find("  - {goal: CrateGoal"), 0, "  - {goal: StarGoal, count: 2}\n");
+    const auto script = Compile(yaml);
+    const auto& level = *script->GetNodes<BuildLevelNode>()[0]->level;
+    std::vector<std::string> extensions;
+    for (const auto& extension : level.extensions)
+        extensions.push_back(extension->ID());
+    EXPECT_THAT(extensions,
+                ElementsAre("FruitGoal", "StarGoal", "CrateGoal", "Gravitation", "Walls"));
+
+    // The goal asks for the stars that the level gives it.
+    const auto goal = Clone(*level.extensions[1]->Reference());
+    goal->ApplyDesign(*level.extensions[1]);
+    EXPECT_EQ(std::dynamic_pointer_cast<StarGoal>(goal)->starCount, 2);
+
+    // The top row falls to the left, so its generator stands at its right end, by the hole;
+    // the charge goes to the generator of the cell named, under it.
+    std::vector<std::string> generated;
+    for (const auto& slot : level.slots)
+        for (const auto& entry : slot->Content())
+            if (entry->ID() == "Generator" || entry->ID() == "Charge")
+                generated.push_back(slot->coordinate.ToString() + ' ' + entry->ID());
+    EXPECT_THAT(generated, ElementsAre("(1, 1) Generator", "(0, 0) Generator", "(1, 0) Charge",
+                                       "(1, 0) Generator", "(2, 0) Generator"));
+}
+
 TEST_F(LevelSources, OfferBoostersBeforeTheLevelAndOnItsBoard) {
     const auto plain = Compile(sample);
     EXPECT_EQ(plain->extensions.size(), 1u);
@@ -197,6 +226,12 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {WithMore("boosters: [Crate]\n"), "7.yaml:13: The catalogue has no booster 'Crate'"},
         {WithMore("boosters: []\n"), "7.yaml:13: A list of boosters needs a booster"},
         {WithMore("fieldBoosters: [Bombs]\n"), "7.yaml:13: 'Bombs' is used before the level"},
+        {WithMore("gravity: |\n  . . .\n  > < .\n"),
+         "7.yaml:15: The fruit of column 1 goes round in a loop"},
+        {WithMore("walls: |\n  | . .\n  . . .\n"),
+         "7.yaml:14: The wall on the left of column 1 has no slot beyond it"},
+        {WithMore("charges: [{column: 3, row: 1, pieces: [Bomb]}]\n"),
+         "7.yaml:13: Column 3 has no generator in row 1 to charge"},
     };
     for (const auto& [yaml, fault] : faults)
         EXPECT_THAT(FaultOf(yaml), HasSubstr(fault));
@@ -214,6 +249,7 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         {"content: Crate", "content: Lid"},
         {"FruitGoal, colour: Y, count: 9", "MatchGoal, count: all"},
         {"board: |", "bored: |"},
+        {"FruitGoal, colour: Y, count: 9", "StarGoal, count: 4"},
     };
     const std::vector<std::string> expected = {
         "7.yaml:5: 1 is not from 2",
@@ -227,6 +263,7 @@ TEST_F(LevelSources, NameTheFileAndLineOfEveryFault) {
         "7.yaml:9: The catalogue has no slot content 'Lid'",
         "7.yaml:8: 'MatchGoal' counts matches, and needs a number",
         "7.yaml:10: Unknown key 'bored'",
+        "7.yaml:8: 4 is not from 1 to 3",
     };
     for (std::size_t index = 0; index < changes.size(); ++index) {
         std::string yaml(sample);

@@ -111,6 +111,29 @@ TEST_F(PlayCommandTest, PlaysATapLevelByTappingGroupsWithEitherBot) {
     }
 }
 
+TEST_F(PlayCommandTest, PlaysBothBoardsOfALevelOfTwoEachInItsOwnMode) {
+    // Only the second board ends the level, so a win is a game through both; the tap board takes
+    // its moves from the tap bot, the swap board from the swap bot.
+    const std::string level = std::string(easyLevel) + R"(next:
+  gameplay: Tap
+  moves: 12
+  goals:
+    - {goal: FruitGoal, colour: B, count: 6}
+  board: |
+    ? ? ? ? ? ?
+    ? ? ? ? ? ?
+    ? ? ? ? ? ?
+    ? ? ? ? ? ?
+)";
+    const std::string path = Write("terraces.yaml", level);
+    for (const BotKind bot : {BotKind::Greedy, BotKind::Random}) {
+        const Printed printed =
+            Play({.levelFile = path, .games = 2, .seed = 4, .bot = bot, .jobs = 2});
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        EXPECT_THAT(printed.out, MatchesRegex(".*terraces\\.yaml +2/2 +[1-3]\\.[0-9]+ .*\n"));
+    }
+}
+
 TEST_F(PlayCommandTest, PlaysTheFirstLevelThroughItsDialogueAndItsSwapLesson) {
     // A swipe while a line waits lands on the dialogue's button, and one beside the taught swap
     // lands on cells that take no touch: either leaves a turn without a move, and fails the game.
