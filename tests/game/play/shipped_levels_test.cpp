@@ -186,7 +186,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 22;
+constexpr int shippedLevels = 30;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
