@@ -170,7 +170,7 @@ private:
 
 TEST_F(LevelBoosterRun, ThePickedBombsBoosterTurnsThreeChipsIntoBombsWhileTheTurnLoopWaits) {
     Held().EarnItems("Bombs", 2);
-    Start(4);
+    Start(10);
     ASSERT_EQ(CurrentPage(), "Boosters");
     const Handle<BoosterButton> item = ItemOf("Bombs");
     ASSERT_TRUE(item);
@@ -201,7 +201,7 @@ TEST_F(LevelBoosterRun, ThePickedBombsBoosterTurnsThreeChipsIntoBombsWhileTheTur
 
 TEST_F(LevelBoosterRun,
        APressOnABoosterWithNoneHeldOpensTheStoreAtItsPackAndASecondPressUnpicksOne) {
-    Start(4);
+    Start(10);
     ASSERT_EQ(CurrentPage(), "Boosters");
     EXPECT_TRUE(ItemOf("Bombs")->empty->IsActiveSelf());
     EXPECT_FALSE(ItemOf("Bombs")->count->Object().IsActiveSelf());

@@ -201,7 +201,7 @@ protected:
 };
 
 // The levels of the Orchard.
-constexpr int shippedLevels = 22;
+constexpr int shippedLevels = 60;
 
 TEST_F(ShippedLevels, AreTheLevelsOfTheOrchardInOrder) {
     const auto levels = Previews();
