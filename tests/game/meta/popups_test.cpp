@@ -197,8 +197,11 @@ TEST_F(DrawnPopups, FitEveryShapeOfScreen) {
             KeepPicture(platform->Capture(), name);
 
             const Rect screen(-1, -1, width + 2.f, height + 2.f);
+            // The frame stands out around the window, and must show whole too.
+            const Handle<SceneObject> frame = host->GetContainer().Find("Frame");
+            ASSERT_TRUE(frame) << name;
             for (const SceneObject* part :
-                 {&host->GetContainer(), &Shown<ComposedTitle>().back->Object()})
+                 {&host->GetContainer(), &*frame, &Shown<ComposedTitle>().back->Object()})
                 EXPECT_TRUE(screen.Contains(OnScreen(*part).Min()) &&
                             screen.Contains(OnScreen(*part).Max()))
                     << name << ' ' << part->name;
