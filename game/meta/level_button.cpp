@@ -77,6 +77,13 @@ void LevelButton::OnClick(int /*mode*/) {
         space->coroutine.Run(Clicking());
 }
 
+void LevelButton::OnPress(bool down) {
+    // The clips move the parts of the body; its own scale is the item's size alone.
+    const Vector3 squash = down ? Vector3(1.08f, 0.88f, 1) : Vector3(1);
+    if (const auto body = Body().ToHandle())
+        body->Object().SetLocalScale(Vector3(Size()) * squash);
+}
+
 void LevelButton::OnAddToSpace(Space& space) {
     SpacePhysicalItem::OnAddToSpace(space);
     const auto body = Body().ToHandle();

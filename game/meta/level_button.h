@@ -57,6 +57,8 @@ public:
     float ClickableRadius() const override { return 1; }
     // Runs the click routine on the space's core.
     void OnClick(int mode) override;
+    // Squashes the body under the finger, as the interface's buttons do.
+    void OnPress(bool down) override;
 
     void OnAddToSpace(Space& space) override;
 
