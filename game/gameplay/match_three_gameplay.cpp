@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -37,6 +38,28 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(std::clamp((a.x * b.x + a.y * b.y) / lengths, -1.f, 1.f)) * degreesPerRadian;
 }
 
+// Shows a chip pressed under a finger for as long as it lives, so that a touch is answered at
+// once although a swipe is told from a tap only later. It is a look alone: nothing that the game
+// reads changes, and the chip's scale is otherwise its size.
+class ChipPress {
+public:
+    explicit ChipPress(std::weak_ptr<Chip> pressed) : chip(std::move(pressed)) {
+        Scale(Vector3(1.08f, .9f, 1));
+    }
+    ~ChipPress() { Scale(Vector3(1)); }
+    ChipPress(const ChipPress&) = delete;
+    ChipPress& operator=(const ChipPress&) = delete;
+
+private:
+    void Scale(Vector3 squash) const {
+        const auto live = chip.lock();
+        if (const auto body = live ? live->Body().ToHandle() : nullptr)
+            body->Object().SetLocalScale(Vector3(live->Size()) * squash);
+    }
+
+    std::weak_ptr<Chip> chip;
+};
+
 } // namespace
 
 MatchThreeGameplay::TouchToSwap::TouchToSwap(const std::shared_ptr<MatchThreeGameplay>& owner)
@@ -52,6 +75,7 @@ void MatchThreeGameplay::TouchToSwap::OnTouch(const TouchStory& story) {
 
 Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
     std::shared_ptr<Slot> first;
+    std::optional<ChipPress> press;
     {
         const auto owner = gameplay.lock();
         if (!owner || !owner->IsAlive())
@@ -59,6 +83,9 @@ Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
         first = owner->SlotAt(touch.currentWorldPosition);
         if (!first)
             co_return;
+        if (owner->IsWaitingForPlayerTurn() && !owner->IsLevelComplete())
+            if (const auto chip = std::dynamic_pointer_cast<Chip>(first->GetCurrentContent()))
+                press.emplace(chip);
     }
     for (;;) {
         {
@@ -68,12 +95,15 @@ Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
                 co_return;
             const Vector2 offset =
                 home->clickables.GetPoint(touch.currentWorldPosition) - first->Position();
+            if (touch.IsComplete())
+                press.reset();
             if (touch.IsComplete() && owner->SlotAt(touch.currentWorldPosition) == first) {
                 if (const auto board = owner->GetField())
                     std::ignore = board->coroutine.Run(owner->TouchClickLogic(touch));
                 co_return;
             }
             if (offset.x * offset.x + offset.y * offset.y > swipeThreshold * swipeThreshold) {
+                press.reset();
                 for (const Side side : Sides::straight)
                     if (AngleBetween(offset, Sides::ToVector2(side)) <= 45 + swipeAngleSlack) {
                         owner->SwapByPlayer(first, side);
