@@ -59,7 +59,7 @@ TEST_F(SwapTouch, AChipLooksPressedFromTheTouchUntilTheFingerSwipesOrLifts) {
     const auto chip = ChipAt(2, 2);
     const auto scale = [&chip] { return chip->Body().ToHandle()->Object().LocalScale(); };
     const Vector3 rest = scale();
-    for (const Vector2 lastPoint :
+    for (const Vector2& lastPoint :
          {WorldOf(2, 2), WorldOf(1, 2, {.3f, 0}), WorldOf(2, 2, {.5f, 0})}) {
         SCOPED_TRACE(testing::Message() << lastPoint.x << ", " << lastPoint.y);
         Press(WorldOf(2, 2));
