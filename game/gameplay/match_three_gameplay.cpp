@@ -5,6 +5,7 @@
 #include "framework/controls/touch_control.h"
 #include "framework/debug/debug_panel.h"
 #include "framework/spaces/space.h"
+#include "framework/spaces/space_object.h"
 #include "framework/storage/object_list.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
@@ -39,25 +40,30 @@ float AngleBetween(Vector2 a, Vector2 b) {
 }
 
 // Shows a chip pressed under a finger for as long as it lives, so that a touch is answered at
-// once although a swipe is told from a tap only later. It is a look alone: nothing that the game
-// reads changes, and the chip's scale is otherwise its size.
+// once although a swipe is told from a tap only later. It is a look alone: only the scale of the
+// chip's body changes, which nothing of the game reads and the chip's clips leave alone.
 class ChipPress {
 public:
-    explicit ChipPress(std::weak_ptr<Chip> pressed) : chip(std::move(pressed)) {
-        Scale(Vector3(1.08f, .9f, 1));
+    explicit ChipPress(const std::shared_ptr<Chip>& pressed)
+        : chip(pressed), body(pressed->Body().ToHandle()) {
+        if (!body)
+            return;
+        rest = body->Object().LocalScale();
+        body->Object().SetLocalScale(rest * Vector3(1.08f, .9f, 1));
     }
-    ~ChipPress() { Scale(Vector3(1)); }
+    ~ChipPress() {
+        // A body that went back to the pool may show another chip by now.
+        const auto live = chip.lock();
+        if (body && live && live->Body().ToHandle() == body)
+            body->Object().SetLocalScale(rest);
+    }
     ChipPress(const ChipPress&) = delete;
     ChipPress& operator=(const ChipPress&) = delete;
 
 private:
-    void Scale(Vector3 squash) const {
-        const auto live = chip.lock();
-        if (const auto body = live ? live->Body().ToHandle() : nullptr)
-            body->Object().SetLocalScale(Vector3(live->Size()) * squash);
-    }
-
     std::weak_ptr<Chip> chip;
+    Handle<SpaceObject> body;
+    Vector3 rest{1};
 };
 
 } // namespace

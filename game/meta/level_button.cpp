@@ -78,10 +78,20 @@ void LevelButton::OnClick(int /*mode*/) {
 }
 
 void LevelButton::OnPress(bool down) {
-    // The clips move the parts of the body; its own scale is the item's size alone.
-    const Vector3 squash = down ? Vector3(1.08f, 0.88f, 1) : Vector3(1);
-    if (const auto body = Body().ToHandle())
-        body->Object().SetLocalScale(Vector3(Size()) * squash);
+    // The clips move the parts of the body and leave its own scale alone, which the map sets.
+    const auto body = Body().ToHandle();
+    if (!body) {
+        restScale.reset();
+        return;
+    }
+    SceneObject& object = body->Object();
+    if (down && !restScale)
+        restScale = object.LocalScale();
+    if (!restScale)
+        return;
+    object.SetLocalScale(down ? *restScale * Vector3(1.08f, 0.88f, 1) : *restScale);
+    if (!down)
+        restScale.reset();
 }
 
 void LevelButton::OnAddToSpace(Space& space) {

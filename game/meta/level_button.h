@@ -8,6 +8,7 @@
 #include "framework/spaces/space_physical_item.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
 
 private:
     Handle<ContentAnimator> OwnAnimator() const;
+
+    // The body's scale before a finger squashed it, while one does.
+    std::optional<Vector3> restScale;
     Routine Clicking();
 };
 

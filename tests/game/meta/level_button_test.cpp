@@ -62,6 +62,8 @@ TEST_F(LevelButtonTest, ATapShowsTheLevelAndThenAwardsTheStarsOfItsBestScore) {
 }
 
 TEST_F(LevelButtonTest, AButtonSquashesInTheFrameOfTheTouchAndComesBackWhenTheFingerLifts) {
+    // Done, level 1 stands still: the current one bobs by this map's clip.
+    Score(1, 120);
     const auto space = OpenMap();
     const auto button = ButtonOf(*space, 1);
     ASSERT_TRUE(button);
