@@ -42,6 +42,8 @@ void CameraOperator::Control(std::span<TouchStory> touches) {
 
 void CameraOperator::OnReleaseControl() {
     drag = false;
+    if (const auto home = GetSpace())
+        home->clickables.Release();
     // A click that begins and ends in one frame is no drag that the last routine could have seen.
     GlobalCoroutine::Stop(normalizing);
     if (camera)
@@ -61,6 +63,9 @@ void CameraOperator::Drag(TouchStory& touch) {
     if (touch.IsBegan() && !touch.isOverUI) {
         SetVelocity({});
         drag = true;
+        // Whatever lies under the finger shows the touch now; a tap is only known as it ends.
+        if (const auto home = GetSpace())
+            home->clickables.Press(touch.currentWorldPosition);
     }
     if (drag) {
         if (allowToMove) {
@@ -77,7 +82,10 @@ void CameraOperator::Release(const TouchStory& touch) {
     drag = false;
     if (allowToMove && FrameTime::Delta() > 0)
         SetVelocity(-flingShare * touch.deltaWorldPosition / FrameTime::Delta());
-    if (const auto home = GetSpace(); home && IsTap(touch))
+    const auto home = GetSpace();
+    if (home)
+        home->clickables.Release();
+    if (home && IsTap(touch))
         home->clickables.Click(touch.currentWorldPosition);
 }
 
@@ -85,6 +93,9 @@ void CameraOperator::Pinch(TouchStory& a, TouchStory& b) {
     const Vector2 span = b.currentScreenPosition - a.currentScreenPosition;
     const float length = FastMagnitude(span);
     if (a.IsBegan() || b.IsBegan()) {
+        // Two fingers make no tap.
+        if (const auto home = GetSpace())
+            home->clickables.Release();
         SetVelocity({});
         beginZoom = length;
         beginCameraSize = camera->ViewSizeVertical();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Kovalt::inline Controls {
 
@@ -28,12 +29,28 @@ Vector2 Clickables::GetPoint(Vector2 worldPoint) const {
 }
 
 void Clickables::Click(Vector2 worldPoint) const {
-    const auto nearest = Nearest(worldPoint, [](ICastable& item) {
+    if (const auto nearest = NearestClickable(worldPoint))
+        dynamic_cast<IClickable&>(*nearest).OnClick(controlMode);
+}
+
+void Clickables::Press(Vector2 worldPoint) {
+    Release();
+    const auto nearest = NearestClickable(worldPoint);
+    pressed = nearest;
+    if (nearest)
+        dynamic_cast<IClickable&>(*nearest).OnPress(true);
+}
+
+void Clickables::Release() {
+    if (const auto item = std::exchange(pressed, {}).lock())
+        dynamic_cast<IClickable&>(*item).OnPress(false);
+}
+
+std::shared_ptr<ICastable> Clickables::NearestClickable(Vector2 worldPoint) const {
+    return Nearest(worldPoint, [](ICastable& item) {
         const auto* const clickable = dynamic_cast<IClickable*>(&item);
         return clickable ? clickable->ClickableRadius() : outOfReach;
     });
-    if (nearest)
-        dynamic_cast<IClickable&>(*nearest).OnClick(controlMode);
 }
 
 std::shared_ptr<ICastable>

@@ -29,6 +29,9 @@ class IClickable : public virtual ICastable {
 public:
     virtual float ClickableRadius() const = 0;
     virtual void OnClick(int mode) = 0;
+    // A finger came down on it (true), or has left it again (false), whether or not that makes a
+    // click. It lets a thing answer the touch at once; most need no word of it.
+    virtual void OnPress(bool /*down*/) {}
 };
 
 // Finds, among the pickable things of a space, the one nearest to a point. It owns none of them.
@@ -48,6 +51,10 @@ public:
 
     // Clicks the nearest available item that has the point within its radius.
     void Click(Vector2 worldPoint) const;
+    // Presses the item that a click at the point would reach, after releasing the one pressed
+    // before; Release lets go of it.
+    void Press(Vector2 worldPoint);
+    void Release();
 
     // The nearest available M that is no further off than the threshold, or null.
     template <class M>
@@ -71,8 +78,11 @@ private:
     std::shared_ptr<ICastable> Nearest(Vector2 worldPoint,
                                        const std::function<float(ICastable&)>& reachOf) const;
 
+    std::shared_ptr<ICastable> NearestClickable(Vector2 worldPoint) const;
+
     std::vector<Item> all;
     Handle<SceneObject> transform;
+    std::weak_ptr<ICastable> pressed;
 };
 
 // Makes a scene object clickable, within one unit of its place in the world.

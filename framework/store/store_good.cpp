@@ -22,6 +22,8 @@ void StoreGoodButton::Describe(FieldTable<StoreGoodButton>& table) {
     table.Field("buy", &StoreGoodButton::buy);
     table.Field("noAction", &StoreGoodButton::noAction);
     table.Field("savings", &StoreGoodButton::savings);
+    table.Field("costIcon", &StoreGoodButton::costIcon);
+    table.Field("noActionIcon", &StoreGoodButton::noActionIcon);
 }
 
 void StoreGoodButton::Rollout() {
@@ -33,6 +35,9 @@ void StoreGoodButton::Rollout() {
 
 void StoreGood::SetAction(StoreGoodButton& body, const std::string& label,
                           std::function<void()> action) {
+    for (const Handle<SceneObject>& icon : {body.costIcon, body.noActionIcon})
+        if (icon)
+            icon->SetActive(false);
     if (action) {
         if (body.buy) {
             body.buy->Object().SetActive(true);

@@ -40,6 +40,10 @@ public:
     Handle<Button> buy;
     // Stands in for the buy button when there is nothing to do, as for an owned pack.
     Handle<Label> noAction;
+    // Pictures of the currency beside the cost and beside the note. Either shows only while its
+    // place holds a price, which then leaves out the currency's sign.
+    Handle<SceneObject> costIcon;
+    Handle<SceneObject> noActionIcon;
     // Holds a label with the saving.
     Handle<SceneObject> savings;
 };
@@ -52,7 +56,8 @@ public:
 
     // Fills the purchase area of a view: with an action, the buy button runs it and the cost
     // shows the label; without one, the noAction label shows it in the button's place, or where
-    // the view has none, the cost shows it beside a button that does nothing.
+    // the view has none, the cost shows it beside a button that does nothing. The currency's
+    // pictures are hidden.
     static void SetAction(StoreGoodButton& body, const std::string& label,
                           std::function<void()> action);
 

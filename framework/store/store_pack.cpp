@@ -121,8 +121,12 @@ void StorePackCurrency::SetupBuyButton(StoreGoodButton& body) {
     const auto self = std::static_pointer_cast<StorePackCurrency>(shared_from_this());
     if (currencyCount <= 0)
         return SetAction(body, Localization::Translate("Store/take"), [self] { self->Redeem(); });
-    SetAction(body, BuildPrice(),
-              IsEnough() ? std::function<void()>([self] { self->OnClick(); }) : nullptr);
+    auto action = IsEnough() ? std::function<void()>([self] { self->OnClick(); }) : nullptr;
+    // The price shows where the action's label would, and a picture of the coins says the sign.
+    const Handle<SceneObject> icon = action || !body.noAction ? body.costIcon : body.noActionIcon;
+    SetAction(body, icon ? std::to_string(currencyCount) : BuildPrice(), std::move(action));
+    if (icon)
+        icon->SetActive(true);
 }
 
 void StorePackCurrency::OnClick() {

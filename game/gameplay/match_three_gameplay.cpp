@@ -5,6 +5,7 @@
 #include "framework/controls/touch_control.h"
 #include "framework/debug/debug_panel.h"
 #include "framework/spaces/space.h"
+#include "framework/spaces/space_object.h"
 #include "framework/storage/object_list.h"
 #include "game/board/field.h"
 #include "game/board/level_events.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace KMatchThree::inline Core {
 namespace {
@@ -37,6 +39,33 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(std::clamp((a.x * b.x + a.y * b.y) / lengths, -1.f, 1.f)) * degreesPerRadian;
 }
 
+// Shows a chip pressed under a finger for as long as it lives, so that a touch is answered at
+// once although a swipe is told from a tap only later. It is a look alone: only the scale of the
+// chip's body changes, which nothing of the game reads and the chip's clips leave alone.
+class ChipPress {
+public:
+    explicit ChipPress(const std::shared_ptr<Chip>& pressed)
+        : chip(pressed), body(pressed->Body().ToHandle()) {
+        if (!body)
+            return;
+        rest = body->Object().LocalScale();
+        body->Object().SetLocalScale(rest * Vector3(1.08f, .9f, 1));
+    }
+    ~ChipPress() {
+        // A body that went back to the pool may show another chip by now.
+        const auto live = chip.lock();
+        if (body && live && live->Body().ToHandle() == body)
+            body->Object().SetLocalScale(rest);
+    }
+    ChipPress(const ChipPress&) = delete;
+    ChipPress& operator=(const ChipPress&) = delete;
+
+private:
+    std::weak_ptr<Chip> chip;
+    Handle<SpaceObject> body;
+    Vector3 rest{1};
+};
+
 } // namespace
 
 MatchThreeGameplay::TouchToSwap::TouchToSwap(const std::shared_ptr<MatchThreeGameplay>& owner)
@@ -52,6 +81,7 @@ void MatchThreeGameplay::TouchToSwap::OnTouch(const TouchStory& story) {
 
 Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
     std::shared_ptr<Slot> first;
+    std::optional<ChipPress> press;
     {
         const auto owner = gameplay.lock();
         if (!owner || !owner->IsAlive())
@@ -59,6 +89,9 @@ Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
         first = owner->SlotAt(touch.currentWorldPosition);
         if (!first)
             co_return;
+        if (owner->IsWaitingForPlayerTurn() && !owner->IsLevelComplete())
+            if (const auto chip = std::dynamic_pointer_cast<Chip>(first->GetCurrentContent()))
+                press.emplace(chip);
     }
     for (;;) {
         {
@@ -68,12 +101,15 @@ Routine MatchThreeGameplay::TouchToSwap::ControlLogic() {
                 co_return;
             const Vector2 offset =
                 home->clickables.GetPoint(touch.currentWorldPosition) - first->Position();
+            if (touch.IsComplete())
+                press.reset();
             if (touch.IsComplete() && owner->SlotAt(touch.currentWorldPosition) == first) {
                 if (const auto board = owner->GetField())
                     std::ignore = board->coroutine.Run(owner->TouchClickLogic(touch));
                 co_return;
             }
             if (offset.x * offset.x + offset.y * offset.y > swipeThreshold * swipeThreshold) {
+                press.reset();
                 for (const Side side : Sides::straight)
                     if (AngleBetween(offset, Sides::ToVector2(side)) <= 45 + swipeAngleSlack) {
                         owner->SwapByPlayer(first, side);

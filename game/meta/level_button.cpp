@@ -77,6 +77,23 @@ void LevelButton::OnClick(int /*mode*/) {
         space->coroutine.Run(Clicking());
 }
 
+void LevelButton::OnPress(bool down) {
+    // The clips move the parts of the body and leave its own scale alone, which the map sets.
+    const auto body = Body().ToHandle();
+    if (!body) {
+        restScale.reset();
+        return;
+    }
+    SceneObject& object = body->Object();
+    if (down && !restScale)
+        restScale = object.LocalScale();
+    if (!restScale)
+        return;
+    object.SetLocalScale(down ? *restScale * Vector3(1.08f, 0.88f, 1) : *restScale);
+    if (!down)
+        restScale.reset();
+}
+
 void LevelButton::OnAddToSpace(Space& space) {
     SpacePhysicalItem::OnAddToSpace(space);
     const auto body = Body().ToHandle();

@@ -8,6 +8,7 @@
 #include "framework/spaces/space_physical_item.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     float ClickableRadius() const override { return 1; }
     // Runs the click routine on the space's core.
     void OnClick(int mode) override;
+    // Squashes the body under the finger, as the interface's buttons do.
+    void OnPress(bool down) override;
 
     void OnAddToSpace(Space& space) override;
 
@@ -68,6 +71,9 @@ public:
 
 private:
     Handle<ContentAnimator> OwnAnimator() const;
+
+    // The body's scale before a finger squashed it, while one does.
+    std::optional<Vector3> restScale;
     Routine Clicking();
 };
 

@@ -6,6 +6,7 @@
 #include "framework/bodies/asset_manager.h"
 #include "framework/colors/ui_color_scheme.h"
 #include "framework/labels/ui_refresh.h"
+#include "framework/localization/localization.h"
 #include "framework/shapes/k_line_2d.h"
 #include "framework/spaces/space.h"
 #include "game/meta/level_button.h"
@@ -324,6 +325,14 @@ void LevelMap::BuildLine() {
         if (info.visible && info.location)
             for (const auto& button : info.location->buttons)
                 line->AddPoint(button->Position());
+}
+
+std::string LevelMap::TitleKey(std::string_view worldName) {
+    return "Worlds/" + std::string(worldName) + "/title";
+}
+
+std::string LevelMap::Title(std::string_view worldName) {
+    return Localization::Translate(TitleKey(worldName));
 }
 
 void LevelMap::Serialize(Writer& writer) const {

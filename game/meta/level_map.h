@@ -6,6 +6,7 @@
 #include "framework/cameras/camera_operator.h"
 #include "framework/cameras/camera_operator_limiter.h"
 #include "framework/cameras/space_camera.h"
+#include "framework/localization/localized_text.h"
 #include "framework/spaces/game_entity.h"
 #include "framework/storage/storage.h"
 
@@ -40,7 +41,7 @@ class LevelProgressModule;
 // brought into the space only while the camera is near it. The map states its buttons from the
 // saved progress, draws a line through them, limits the camera to its height and a fixed width,
 // and gives the pages the world's accent colour.
-class LevelMap final : public GameEntity, public ISerializableID {
+class LevelMap final : public GameEntity, public ISerializableID, public ILocalized {
 public:
     static constexpr std::string_view accentKey = "Main.Field";
 
@@ -89,6 +90,11 @@ public:
 
     // The plain packaged catalogue "LevelMaps". Clone a map before using it.
     static Storage<LevelMap>& GetStorage();
+    // The text key of a world's name as the player reads it: "Worlds/<name>/title". The stored
+    // name is an ID that levels and saved progress refer to, so it is never shown itself.
+    static std::string TitleKey(std::string_view worldName);
+    // The world's name in the current language.
+    static std::string Title(std::string_view worldName);
 
     // The world's level with the lowest order that has no positive score, or null.
     std::shared_ptr<LevelScriptOrdered> GetCurrentLevel();
@@ -131,6 +137,8 @@ public:
     // "fieldColor".
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
+    // The title of the world.
+    std::vector<std::string> GetLocalizationKeys() const override { return {TitleKey(worldName)}; }
 
     std::string worldName;
     std::string levelButtonName;

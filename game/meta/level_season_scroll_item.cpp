@@ -19,7 +19,7 @@ void LevelSeasonVirtualizedScrollItem::UpdateInfo(const std::shared_ptr<LevelMap
     if (!map)
         return;
     if (title)
-        title->SetText(map->worldName);
+        title->SetText(LevelMap::Title(map->worldName));
     map->FillColorScheme(colorScheme);
     UIColorSchemeExtensions::Repaint(Object(), colorScheme);
 }

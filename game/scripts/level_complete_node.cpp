@@ -20,6 +20,7 @@
 #include "game/gameplay/level_gameplay.h"
 #include "game/gameplay/puzzle_simulation.h"
 #include "game/gameplay/score.h"
+#include "game/meta/level_map.h"
 #include "game/meta/level_progress.h"
 #include "game/presentation/level_complete_star.h"
 #include "game/scripts/complete_bonus.h"
@@ -242,7 +243,7 @@ Routine LevelCompleteNode::Results(std::weak_ptr<Field> board, std::shared_ptr<R
         ++progress->successCount;
         progress->SetDirty();
         for (const auto& label : Behaviour::GetAllByID<LabelFormat>("WorldName"))
-            label->SetWord("value", ordered->worldName);
+            label->SetWord("value", Meta::LevelMap::Title(ordered->worldName));
         for (const auto& label : Behaviour::GetAllByID<LabelFormat>("LevelNumber"))
             label->SetWord("value", std::to_string(ordered->order));
     }

@@ -52,6 +52,26 @@ TEST_F(SwapTouch, SwipesTowardsTheSideWithinFortyFiveDegreesOnceTheFingerLeavesH
     }
 }
 
+TEST_F(SwapTouch, AChipLooksPressedFromTheTouchUntilTheFingerSwipesOrLifts) {
+    plainChip = "lit";
+    Build(quiet);
+    Start();
+    const auto chip = ChipAt(2, 2);
+    const auto scale = [&chip] { return chip->Body().ToHandle()->Object().LocalScale(); };
+    const Vector3 rest = scale();
+    for (const Vector2& lastPoint :
+         {WorldOf(2, 2), WorldOf(1, 2, {.3f, 0}), WorldOf(2, 2, {.5f, 0})}) {
+        SCOPED_TRACE(testing::Message() << lastPoint.x << ", " << lastPoint.y);
+        Press(WorldOf(2, 2));
+        EXPECT_LT(scale().y, rest.y) << "squashed at once";
+        Drag(lastPoint);
+        Lift();
+        EXPECT_EQ(scale(), rest);
+        Frame();
+        mode->GetSlots()->ClearSelection();
+    }
+}
+
 TEST_F(SwapTouch, IgnoresATouchThatBeginsOffTheBoardAndASwipeOverItsEdge) {
     Build(quiet);
     Start();

@@ -1,3 +1,4 @@
+#include "engine/drawing/camera.h"
 #include "framework/animation/content_animator.h"
 #include "framework/bodies/asset_manager.h"
 #include "framework/pages/page.h"
@@ -58,6 +59,23 @@ TEST_F(LevelButtonTest, ATapShowsTheLevelAndThenAwardsTheStarsOfItsBestScore) {
     Tap(*space, {2, 6});
     EXPECT_THAT(shown, ElementsAre("LevelSelected"));
     EXPECT_THAT(AwardedStars(), ElementsAre()) << "Level 2 has no score";
+}
+
+TEST_F(LevelButtonTest, AButtonSquashesInTheFrameOfTheTouchAndComesBackWhenTheFingerLifts) {
+    // Done, level 1 stands still: the current one bobs by this map's clip.
+    Score(1, 120);
+    const auto space = OpenMap();
+    const auto button = ButtonOf(*space, 1);
+    ASSERT_TRUE(button);
+    const auto scale = [&button] { return button->Body().ToHandle()->Object().LocalScale(); };
+    const Vector3 rest = scale();
+    const Vector2 screen = space->camera->EngineCamera()->WorldToScreen({0, 2});
+    platform->TouchDown(screen);
+    RunFrames(1);
+    EXPECT_LT(scale().y, rest.y);
+    platform->TouchUp(screen);
+    RunFrames(1);
+    EXPECT_EQ(scale(), rest);
 }
 
 TEST_F(LevelButtonTest, ABodyShowsAtMostThreeStarsAndForgetsItsNumberInThePool) {

@@ -2,6 +2,7 @@
 #include "engine/text/text_model.h"
 #include "framework/behaviours/button.h"
 #include "framework/colors/ui_color_scheme.h"
+#include "framework/localization/localization.h"
 #include "framework/pages/page.h"
 #include "game/meta/level_season_scroll_item.h"
 #include "map_fixture.h"
@@ -77,6 +78,9 @@ List:
 };
 
 TEST_F(WorldListTest, NamesEachStoredMapsWorldInTheMapsAccent) {
+    Localization::SetContent(LanguageContent::Load(
+        "{content: {Worlds/Fruits/title: Obstgarten, Worlds/Berries/title: Beerenhecke}}",
+        Language::German, false));
     ObjectAt("List").SetActive(true);
     RunFrames();
 
@@ -84,7 +88,7 @@ TEST_F(WorldListTest, NamesEachStoredMapsWorldInTheMapsAccent) {
     for (const auto& row :
          ObjectAt("List").GetComponentsInChildren<LevelSeasonVirtualizedScrollItem>())
         titles.push_back(row->title->Text());
-    EXPECT_THAT(titles, ElementsAre("Fruits", "Berries", "Fruits"));
+    EXPECT_THAT(titles, ElementsAre("Obstgarten", "Beerenhecke", "Obstgarten"));
     EXPECT_EQ(ObjectAt("List").Child(1).Find("Flag")->GetComponent<SpriteRenderer>()->color,
               Color(1, 128 / 255.f, 0, 1));
     EXPECT_EQ(ObjectAt("List").Child(2).Find("Flag")->GetComponent<SpriteRenderer>()->color,

@@ -197,6 +197,11 @@ TEST_F(DrawnPopups, FitEveryShapeOfScreen) {
             KeepPicture(platform->Capture(), name);
 
             const Rect screen(-1, -1, width + 2.f, height + 2.f);
+            // The frame stands out around the window; a drawer's must not run off the side.
+            const Handle<SceneObject> frame = host->GetContainer().Find("Frame");
+            ASSERT_TRUE(frame) << name;
+            EXPECT_TRUE(OnScreen(*frame).Min().x >= -1 && OnScreen(*frame).Max().x <= width + 1)
+                << name << ' ' << OnScreen(*frame).Min().x << ' ' << OnScreen(*frame).Max().x;
             for (const SceneObject* part :
                  {&host->GetContainer(), &Shown<ComposedTitle>().back->Object()})
                 EXPECT_TRUE(screen.Contains(OnScreen(*part).Min()) &&

@@ -60,7 +60,13 @@ TEST_F(StorePageTest, APlayerWithoutLivesCanWatchForCoinsAndBuyThem) {
     }
     ASSERT_EQ(lives->Lives().count, 0);
     RunFrames(10);
-    EXPECT_EQ(ViewOf("Full hearts")->noAction->Text(), "30¢") << "No coins yet";
+    // A price is its number beside a coin, on the note while it cannot be paid.
+    const auto priceShows = [](const Handle<SceneObject>& coin, const Label& price) {
+        return coin && coin->IsActiveInHierarchy() && price.Object().IsActiveInHierarchy() &&
+               price.Text() == "30";
+    };
+    EXPECT_TRUE(priceShows(ViewOf("Full hearts")->noActionIcon, *ViewOf("Full hearts")->noAction))
+        << "No coins yet";
 
     Tap(ViewOf("Coin video")->buy->Object());
     // The sample advert ends by itself after five seconds.
@@ -69,11 +75,14 @@ TEST_F(StorePageTest, APlayerWithoutLivesCanWatchForCoinsAndBuyThem) {
 
     StoreGoodButton* const refill = ViewOf("Full hearts");
     ASSERT_TRUE(refill->buy->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(priceShows(refill->costIcon, *refill->cost)) << "on the button";
+    EXPECT_FALSE(refill->noActionIcon->IsActiveInHierarchy());
     Tap(refill->buy->Object());
     RunFrames(10);
     EXPECT_EQ(lives->Lives().count, lives->lifeCount);
     EXPECT_EQ(Inventory::Get()->GetItemCount("Coins"), 0);
     EXPECT_EQ(ViewOf("Full hearts")->noAction->Text(), "Owned") << "Nothing is left to fill";
+    EXPECT_FALSE(ViewOf("Full hearts")->noActionIcon->IsActiveInHierarchy()) << "no price";
 }
 
 class DrawnStorePage : public StorePageTest,

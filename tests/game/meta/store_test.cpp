@@ -116,10 +116,14 @@ protected:
     }
 
     // What the purchase area shows, and whether its button works.
+    // A coin that shows beside the text is written as its sign.
     static std::string PurchaseOf(const StoreGoodButton& view) {
+        const auto coin = [](const Handle<SceneObject>& icon) {
+            return icon && icon->IsActiveInHierarchy() ? "¢" : "";
+        };
         if (view.buy->Object().IsActiveInHierarchy())
-            return "button " + view.cost->Text();
-        return "note " + view.noAction->Text();
+            return "button " + view.cost->Text() + coin(view.costIcon);
+        return "note " + view.noAction->Text() + coin(view.noActionIcon);
     }
 
     static Handle<ComposedPage> Popup() { return ComposedPage::ByID("Popup"); }

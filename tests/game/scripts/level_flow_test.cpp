@@ -1,4 +1,5 @@
 #include "framework/animation/content_animator.h"
+#include "framework/localization/localization.h"
 #include "framework/pages/page.h"
 #include "framework/spaces/space.h"
 #include "game/board/level_events.h"
@@ -59,6 +60,9 @@ private:
 };
 
 TEST_F(LevelFlow, AWonLevelTurnsTheMovesLeftIntoBombsSavesTheResultAndAwardsTheStars) {
+    // The card names the world as the player reads it, never by its stored name.
+    Localization::SetContent(LanguageContent::Load("{content: {Worlds/Orchard/title: Obstgarten}}",
+                                                   Language::German, false));
     auto script = Script(6, 2);
     // The goal's 40 points reach the first star; the bombs must carry the score to the second.
     script->stars = std::make_shared<LevelStars>(40, 240, 1000000);
@@ -77,7 +81,7 @@ TEST_F(LevelFlow, AWonLevelTurnsTheMovesLeftIntoBombsSavesTheResultAndAwardsTheS
     EXPECT_FALSE(FastForwardButton()->Object().IsActiveSelf());
 
     EXPECT_EQ(Word("Score"), std::to_string(score->Value()));
-    EXPECT_EQ(Word("WorldName"), "Orchard");
+    EXPECT_EQ(Word("WorldName"), "Obstgarten");
     EXPECT_EQ(Word("LevelNumber"), "7");
     ASSERT_TRUE(Orchard());
     EXPECT_EQ(Orchard()->GetBestScore("7"), score->Value());
