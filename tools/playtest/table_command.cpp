@@ -144,8 +144,9 @@ std::string ChartOf(const std::vector<Row>& rows, const TableCommand& command) {
         svg += fmt::format("<rect x=\"{:.1f}\" y=\"{:.0f}\" width=\"{:.1f}\" height=\"{:.0f}\" "
                            "fill=\"{}\"/>\n",
                            x0, top, x1 - x0, height, band % 2 == 0 ? "#f3ead2" : "#e4eedb");
-        // A band cut short at the end keeps its label over the chart.
-        const double label = std::clamp((x0 + x1) / 2, left + 40, left + width - 40);
+        // A band cut short at the end keeps its label over the chart, however few its levels.
+        const double margin = std::min(40.0, width / 2);
+        const double label = std::clamp((x0 + x1) / 2, left + margin, left + width - margin);
         svg += fmt::format("<text x=\"{:.1f}\" y=\"{:.0f}\" text-anchor=\"middle\" "
                            "fill=\"#776\">levels {}-{}</text>\n",
                            label, top - 6, band * bandLength + 1, (band + 1) * bandLength);
