@@ -10,7 +10,7 @@
 #include "game/scripts/level_complete_node.h"
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/star_goal.h"
-#include "tests/support/game_test.h"
+#include "tests/support/level_source_test.h"
 #include "tools/levels/level_compiler.h"
 #include "tools/levels/level_source.h"
 
@@ -37,23 +37,8 @@ board: |
   2 ? Y
 )";
 
-class LevelSources : public GameTest {
+class LevelSources : public LevelSourceTest {
 protected:
-    static std::shared_ptr<LevelScriptOrdered> Compile(std::string_view yaml,
-                                                       std::string id = "7") {
-        return CompileLevel(DataNode::Parse(yaml, "7.yaml"), id);
-    }
-
-    // The message of the fault, or what went wrong instead.
-    static std::string FaultOf(std::string_view yaml) {
-        try {
-            Compile(yaml);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return "no fault";
-    }
-
     static std::string WithMore(std::string_view more) {
         return std::string(sample) + std::string(more);
     }

@@ -19,6 +19,7 @@
 #include "game/scripts/next_board_node.h"
 #include "game/scripts/wait_nodes.h"
 #include "tests/support/board_game.h"
+#include "tests/support/level_source_test.h"
 #include "tools/levels/level_compiler.h"
 #include "tools/levels/level_source.h"
 
@@ -68,21 +69,7 @@ std::string Changed(std::string_view from, std::string_view to) {
     return yaml;
 }
 
-class NextBoard : public GameTest {
-protected:
-    static std::shared_ptr<LevelScriptOrdered> Compile(std::string_view yaml) {
-        return CompileLevel(DataNode::Parse(yaml, "7.yaml"), "7");
-    }
-
-    static std::string FaultOf(std::string_view yaml) {
-        try {
-            Compile(yaml);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return "no fault";
-    }
-};
+class NextBoard : public LevelSourceTest {};
 
 TEST_F(NextBoard, BuildsTheSecondBoardOnceTheFirstsGoalsAreReachedWithMovesOfItsOwn) {
     // Compiled and read back as the game reads it.

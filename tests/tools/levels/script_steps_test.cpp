@@ -13,7 +13,7 @@
 #include "game/scripts/level_script_ordered.h"
 #include "game/scripts/swap_help_node.h"
 #include "game/scripts/wait_nodes.h"
-#include "tests/support/game_test.h"
+#include "tests/support/level_source_test.h"
 #include "tools/levels/level_compiler.h"
 #include "tools/levels/level_source.h"
 
@@ -59,21 +59,8 @@ constexpr std::string_view steps = R"(script:
   - bombs: {count: 3, tag: g, kinds: [Bomb, LineAcross]}
 )";
 
-class ScriptSteps : public GameTest {
+class ScriptSteps : public LevelSourceTest {
 protected:
-    static std::shared_ptr<LevelScriptOrdered> Compile(std::string_view yaml) {
-        return CompileLevel(DataNode::Parse(yaml, "7.yaml"), "7");
-    }
-
-    static std::string FaultOf(std::string_view yaml) {
-        try {
-            Compile(yaml);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return "no fault";
-    }
-
     // The board and its grids with more lines, from line 19.
     static std::string With(std::string_view more) {
         return std::string(board) + std::string(grids) + std::string(more);
